@@ -1,0 +1,41 @@
+// Number formatting, the expression language of numeric input fields, clamps
+// and the rounding rules shared by every window and report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mirta {
+
+// Fixed-width number text (right-aligned); "#" characters when it does not fit.
+// decimalSep: the user's decimal separator on screen, '.' in reports and files.
+std::string FormatNum(float value, int16_t width, int16_t decimals, char decimalSep = '.');
+
+// Value of a typed expression (at most three terms joined by + or -, a term
+// being a number or two numbers joined by *, x or /), rounded to decimals, as
+// the shortest text; "" when the text is not a valid expression.
+std::string EvalExpr(std::string_view text, int16_t decimals, char decimalSep = '.');
+std::string EvalTerm(std::string_view text, char decimalSep = '.');
+
+float MaxOf(double a, double b);
+float MaxOf(double a, double b, double c);
+float MinOf(double a, double b);
+float MinOf(double a, double b, double c);
+
+// Rounding to an integer, halves to the even integer.
+double roundHalfEven(double x);
+// Rounded to int16 (halves to even); false when out of range or not finite.
+bool toInt16(double x, int16_t& out);
+// floor(x * 10^n + 0.5) / 10^n, the rounding of values shown with n decimals.
+double roundShown(double x, int n);
+
+// Leading-number rule: leading blanks skipped, the longest prefix that forms a
+// number (point as decimal separator) is taken; 0 when there is none.
+double leadingNumber(std::string_view s);
+
+// Text of a number typed by the user: the user's decimal separator; false when
+// the text is not a number (the caller then stores 0).
+bool parseNumber(std::string_view s, double& out, char decimalSep = '.');
+
+}  // namespace mirta
