@@ -1,0 +1,113 @@
+#include "model/numeric.h"
+
+#include <gtest/gtest.h>
+
+namespace mirta {
+
+struct FormatCase {
+  float value;
+  int16_t width, decimals;
+  const char* expected;
+};
+
+TEST(FormatNum, FitsValuesIntoTheirWidth) {
+  // Cases from the documented examples of the formatter.
+  const FormatCase cases[] = {
+      {3.14159f, 6, 2, "  3.14"},   {12345.6f, 5, 2, "12346"},  // decimals dropped one by one
+      {123456.0f, 5, 0, "#####"},   {-12.5f, 5, 2, "-12.5"},    // the sign needs a character
+      {99.996f, 5, 2, "100.0"},     {99999.4f, 5, 0, "99999"},  //
+      {99999.6f, 5, 0, "#####"},    {-9999.6f, 5, 0, "#####"},  //
+      {1e20f, 12, 0, "##########"}, {0.0f, 4, 1, " 0.0"},       // overflow has ten # at most
+      {0.125f, 5, 2, " 0.13"},      {-0.004f, 6, 2, "  0.00"},  // halves away from zero; no "-0.00"
+      {2.675f, 5, 2, " 2.68"},      {-2.5f, 3, 0, " -3"},       //
+      {1234.5f, 8, 3, "1234.500"},  {7.0f, 1, 0, "7"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNum(c.value, c.width, c.decimals), c.expected)
+        << c.value << " w" << c.width << " d" << c.decimals;
+}
+
+TEST(FormatNum, UsesTheGivenDecimalSeparatorAndSurvivesNaN) {
+  EXPECT_EQ(FormatNum(3.14159f, 6, 2, ','), "  3,14");
+  EXPECT_EQ(FormatNum(std::numeric_limits<float>::quiet_NaN(), 4, 1), "####");
+}
+
+struct ExprCase {
+  const char* text;
+  int16_t decimals;
+  char sep;
+  const char* expected;
+};
+
+TEST(EvalExpr, EvaluatesTheFieldExpressionLanguage) {
+  const ExprCase cases[] = {
+      {"  2,5x4", 2, ',', "10"},
+      {"6/0", 2, '.', "0"},
+      {"(2+3)", 2, '.', ""},  // documented
+      {"2.345", 2, '.', "2.35"},
+      {"1.005", 2, '.', "1"},
+      {"-5+3", 0, '.', "-2"},  // single precision
+      {"5*-2", 2, '.', ""},
+      {"5-3+2", 0, '.', "4"},
+      {"5+3+2", 0, '.', "10"},  //
+      {"5+3-2", 0, '.', ""},
+      {"1E-3", 3, '.', ""},
+      {"-2.5", 0, '.', "-2"},  // split at the "-"
+      {"3*4+2/4", 2, '.', "12.5"},
+      {"2.5*2", 1, '.', "5"},
+      {"abc", 2, '.', ""},  //
+      {"", 2, '.', ""},
+      {"4x", 2, '.', ""},
+      {"1.25", 1, '.', "1.3"},  //
+      {"7/2", 2, ',', "3,5"},
+      {"1e3", 0, '.', "1000"},
+      {"1e39", 0, '.', ""},  // out of single range
+      {"2*3*4", 2, '.', ""},
+      {"10/4-1", 2, '.', "1.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EvalExpr(c.text, c.decimals, c.sep), c.expected) << c.text;
+}
+
+TEST(EvalExpr, TermOperatorPrecedenceOfTheSearch) {
+  // "/" found last wins over "x", "x" over "*": 8x4/2 splits at "/" and "8x4" is no number.
+  EXPECT_EQ(EvalTerm("8x4/2"), "");
+  EXPECT_EQ(EvalTerm("8/4"), "2");
+  EXPECT_EQ(EvalTerm("-3*2"), "-6");
+}
+
+TEST(Clamps, MaxAndMin) {
+  EXPECT_EQ(MinOf(7, 3), 3.0f);
+  EXPECT_EQ(MaxOf(-1, 0), 0.0f);
+  EXPECT_EQ(MaxOf(MinOf(5.5, 4), 0), 4.0f);
+  EXPECT_EQ(MinOf(2, 3, 1), 1.0f);
+  EXPECT_EQ(MaxOf(2, 3, 1), 3.0f);
+}
+
+TEST(Rounding, HalvesToEvenAndInt16Range) {
+  EXPECT_EQ(roundHalfEven(2.5), 2.0);
+  EXPECT_EQ(roundHalfEven(3.5), 4.0);
+  EXPECT_EQ(roundHalfEven(-2.5), -2.0);
+  int16_t v = 0;
+  EXPECT_TRUE(toInt16(32767.4, v));
+  EXPECT_EQ(v, 32767);
+  EXPECT_FALSE(toInt16(32767.6, v));
+  EXPECT_FALSE(toInt16(std::numeric_limits<double>::infinity(), v));
+  EXPECT_DOUBLE_EQ(roundShown(2.345, 2), 2.35);
+}
+
+TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
+  EXPECT_DOUBLE_EQ(leadingNumber("  -12.5 Bern"), -12.5);
+  EXPECT_DOUBLE_EQ(leadingNumber("546m"), 546);
+  EXPECT_DOUBLE_EQ(leadingNumber(".5x"), 0.5);
+  EXPECT_DOUBLE_EQ(leadingNumber("1.5E-05"), 1.5e-05);
+  EXPECT_DOUBLE_EQ(leadingNumber("2e"), 2);
+  EXPECT_DOUBLE_EQ(leadingNumber("Zürich 3"), 0);
+  EXPECT_DOUBLE_EQ(leadingNumber(""), 0);
+  double x = 0;
+  EXPECT_TRUE(parseNumber(" 2,5 ", x, ','));
+  EXPECT_DOUBLE_EQ(x, 2.5);
+  EXPECT_FALSE(parseNumber("2,5", x, '.'));
+  EXPECT_FALSE(parseNumber("", x));
+}
+
+}  // namespace mirta
