@@ -2,6 +2,9 @@
 // validity flag and the messages for the component editor.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "model/messages.h"
 #include "model/project.h"
 
@@ -23,5 +26,13 @@ void Ncalc(Session& session, int componentNumber, MessageSink& sink, CalcMode mo
 // and result fields except the building totals (Asum, Lsum, Qtsum) and FTann.
 // Copying component 0 clears the target. Numbers out of range do nothing.
 void sCopVar(Project& project, int target, int source);
+
+// Door detection by the designation (compared in upper case): begins with "AT",
+// "-AT", "IT" or "-IT", or contains "TÜR", "TUER", "PORT", "DOOR", or "TOR"
+// but not "STOR" (so "Storen" is no door).
+bool isDoorDesignation(std::string_view designation);
+// Tuer as Ncalc sets it: 1 for a layered construction, or an entered U with
+// g = 0, whose designation names a door; else 0.
+int16_t doorFlag(const Component& c);
 
 }  // namespace mirta
