@@ -1,0 +1,345 @@
+#include "files/itemline.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace mirta {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text of an item for a message: cut, so that a huge item stays readable.
+std::string shown(std::string_view raw) {
+  std::string s = cp1252::decode(raw.substr(0, 40));
+  if (raw.size() > 40) s += "...";
+  return s;
+}
+
+// Number grammar of an item: [+-] digits [. digits] | [+-] . digits, then an
+// optional exponent E/e/D/d [+-] digits. On success `normal` is the text in
+// the form std::from_chars takes (no '+', exponent letter 'e').
+bool normalNumber(std::string_view s, std::string& normal) {
+  normal.clear();
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') normal.push_back('-');
+    ++i;
+  }
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') normal.push_back(s[i++]), ++digits;
+  if (i < s.size() && s[i] == '.') {
+    normal.push_back(s[i++]);
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') normal.push_back(s[i++]), ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    normal.push_back('e');
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) normal.push_back(s[i++]);
+    size_t expDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') normal.push_back(s[i++]), ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reader
+
+void ItemReader::fail(const std::string& description) {
+  if (error_.empty()) error_ = description.empty() ? "read error" : description;
+}
+
+bool ItemReader::onlyBlanksLeft() const {
+  for (size_t i = pos_; i < data_.size(); ++i) {
+    char c = data_[i];
+    if (!isBlank(c) && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+void ItemReader::consumeLineEnd() {
+  if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
+  if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  ++line_;
+}
+
+bool ItemReader::readLine(std::string& utf8Line) {
+  if (failed()) return false;
+  if (atEnd()) {
+    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    return false;
+  }
+  size_t end = data_.find('\n', pos_);
+  if (end == std::string_view::npos) end = data_.size();
+  std::string_view raw = data_.substr(pos_, end - pos_);
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  utf8Line.clear();
+  cp1252::decodeAppend(raw, utf8Line);
+  pos_ = end < data_.size() ? end + 1 : end;
+  ++line_;
+  return true;
+}
+
+bool ItemReader::skipLines(int count) {
+  std::string scratch;
+  for (int k = 0; k < count; ++k) {
+    if (!readLine(scratch)) return false;
+  }
+  return true;
+}
+
+bool ItemReader::nextItem(std::string_view& raw, bool& quoted) {
+  if (failed()) return false;
+  if (atEnd()) {
+    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    return false;
+  }
+  const size_t n = data_.size();
+  while (pos_ < n && isBlank(data_[pos_])) ++pos_;
+  quoted = pos_ < n && data_[pos_] == '"';
+  if (quoted) {
+    size_t start = pos_ + 1;
+    size_t close = start;
+    while (close < n && data_[close] != '"' && data_[close] != '\n') ++close;
+    if (close < n && data_[close] == '"') {
+      raw = data_.substr(start, close - start);
+      pos_ = close + 1;
+      // Anything between the closing quote and the delimiter is ignored.
+      while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\n') ++pos_;
+    } else {
+      // No closing quote on the line: the rest of the line.
+      raw = data_.substr(start, close - start);
+      if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+      pos_ = close;
+    }
+  } else {
+    size_t start = pos_;
+    while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\n') ++pos_;
+    raw = data_.substr(start, pos_ - start);
+    while (!raw.empty() && (isBlank(raw.back()) || raw.back() == '\r')) raw.remove_suffix(1);
+  }
+  if (pos_ < n && data_[pos_] == ',') {
+    ++pos_;
+  } else {
+    // The item ended the line.
+    if (pos_ < n && data_[pos_] == '\n') ++pos_;
+    ++line_;
+  }
+  return true;
+}
+
+bool ItemReader::readString(std::string& utf8) {
+  std::string_view raw;
+  bool quoted = false;
+  if (!nextItem(raw, quoted)) return false;
+  utf8.clear();
+  cp1252::decodeAppend(raw, utf8);
+  return true;
+}
+
+bool ItemReader::numberItem(double& value) {
+  const int line = line_;
+  std::string_view raw;
+  bool quoted = false;
+  if (!nextItem(raw, quoted)) return false;
+  if (quoted) {
+    while (!raw.empty() && isBlank(raw.front())) raw.remove_prefix(1);
+    while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
+  }
+  if (raw.empty()) {  // an empty item reads as 0
+    value = 0;
+    return true;
+  }
+  std::string normal;
+  double v = 0;
+  if (normalNumber(raw, normal)) {
+    auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+      // Overflow gives a range error; underflow reads as 0.
+      bool tiny = normal.find("e-") != std::string::npos;
+      if (!tiny) {
+        fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+        return false;
+      }
+      v = 0;
+    } else if (ec != std::errc() || ptr != normal.data() + normal.size()) {
+      fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+      return false;
+    }
+  } else {
+    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+    return false;
+  }
+  if (!std::isfinite(v)) {
+    fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+    return false;
+  }
+  value = v;
+  return true;
+}
+
+bool ItemReader::readNumber(double& value) {
+  double v = 0;
+  if (!numberItem(v)) return false;
+  value = v;
+  return true;
+}
+
+bool ItemReader::readFloat(float& value) {
+  const int line = line_;
+  double v = 0;
+  if (!numberItem(v)) return false;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    fail("line " + std::to_string(line) + ": the number " + std::to_string(v) +
+         " is too large for a single-precision value");
+    return false;
+  }
+  value = static_cast<float>(v);
+  return true;
+}
+
+bool ItemReader::readInt16(int16_t& value) {
+  const int line = line_;
+  double v = 0;
+  if (!numberItem(v)) return false;
+  double r = std::nearbyint(v);  // the default rounding mode: halves to even
+  if (r < -32768.0 || r > 32767.0) {
+    fail("line " + std::to_string(line) + ": the number " + std::to_string(v) +
+         " is out of the range of a 16-bit integer");
+    return false;
+  }
+  value = static_cast<int16_t>(r);
+  return true;
+}
+
+bool ItemReader::skipItems(int count) {
+  std::string_view raw;
+  bool quoted = false;
+  for (int k = 0; k < count; ++k) {
+    if (!nextItem(raw, quoted)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- writer
+
+void ItemWriter::appendText(std::string_view utf8, bool quoted) {
+  // Line breaks (and in quoted items double quotes) would break the layout.
+  std::string clean;
+  bool needsClean = false;
+  for (char c : utf8) {
+    if (c == '\r' || c == '\n' || (quoted && c == '"')) needsClean = true;
+  }
+  if (needsClean) {
+    clean.reserve(utf8.size());
+    for (char c : utf8) {
+      if (c == '\r' || c == '\n') {
+        clean.push_back(' ');
+      } else if (quoted && c == '"') {
+        clean.push_back('\'');
+      } else {
+        clean.push_back(c);
+      }
+    }
+    utf8 = clean;
+  }
+  cp1252::EncodeResult r = cp1252::encodeAppend(utf8, out_, policy_);
+  if (!r.ok) {
+    if (error_.empty()) {
+      error_ = "line " + std::to_string(line_) + ": the character \"" + r.badCharacter +
+               "\" cannot be written in the Windows-1252 code page";
+    }
+    cp1252::encodeAppend(utf8.substr(r.badOffset), out_, cp1252::Unmappable::Replace);
+  }
+}
+
+ItemWriter& ItemWriter::textLine(std::string_view utf8) {
+  appendText(utf8, false);
+  out_ += "\r\n";
+  ++line_;
+  lineHasItems_ = false;
+  return *this;
+}
+
+void ItemWriter::separator() {
+  if (lineHasItems_) out_.push_back(',');
+  lineHasItems_ = true;
+}
+
+ItemWriter& ItemWriter::item(int16_t value) {
+  separator();
+  char buf[8];
+  auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int>(value));
+  out_.append(buf, res.ptr);
+  return *this;
+}
+
+ItemWriter& ItemWriter::item(float value) {
+  separator();
+  out_ += formatFloatItem(value);
+  return *this;
+}
+
+ItemWriter& ItemWriter::item(std::string_view utf8) {
+  separator();
+  out_.push_back('"');
+  appendText(utf8, true);
+  out_.push_back('"');
+  return *this;
+}
+
+ItemWriter& ItemWriter::zeros(int count) {
+  for (int k = 0; k < count; ++k) {
+    separator();
+    out_.push_back('0');
+  }
+  return *this;
+}
+
+ItemWriter& ItemWriter::endLine() {
+  out_ += "\r\n";
+  ++line_;
+  lineHasItems_ = false;
+  return *this;
+}
+
+std::string formatFloatItem(float value) {
+  if (!std::isfinite(value)) return "0";
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+double leadingValue(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && isBlank(s[i])) ++i;
+  size_t start = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  size_t end = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    size_t k = i + 1;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    size_t expDigits = 0;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k, ++expDigits;
+    if (expDigits > 0) end = k;
+  }
+  std::string normal;
+  if (!normalNumber(s.substr(start, end - start), normal)) return 0;
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  (void)ptr;
+  if (ec != std::errc() || !std::isfinite(v)) return 0;
+  return v;
+}
+
+}  // namespace mirta

@@ -1,0 +1,113 @@
+// The line and item format shared by the project file, the settings file and
+// the catalog file: Windows-1252 text with CR LF line ends (LF alone is
+// accepted when reading). Two kinds of lines:
+//  - text lines: the text as it is, without quotes;
+//  - item lines: items separated by commas; strings in double quotes, numbers
+//    with a point as decimal separator.
+// Items are read by count, not by line: an item ends at a comma or at the end
+// of a line, quotes around a string are removed, blanks around an item are
+// ignored. Reading a whole line after items takes the rest of the current line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "files/cp1252.h"
+
+namespace mirta {
+
+// Reads lines and items from Windows-1252 bytes; strings come out as UTF-8.
+// The first failure is kept (error()); every later read fails too and leaves
+// its output untouched, so a reader may check once after a group of reads.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view cp1252Bytes) : data_(cp1252Bytes) {}
+
+  // The rest of the current line (the whole next line when at a line start).
+  bool readLine(std::string& utf8Line);
+  bool skipLines(int count);
+
+  bool readString(std::string& utf8);
+  // A number item stored as float: finite and within the float range.
+  bool readFloat(float& value);
+  // A number item stored as a 16-bit integer: rounded half to even, within range.
+  bool readInt16(int16_t& value);
+  // A number item as double (any finite number).
+  bool readNumber(double& value);
+  // Items whose content is ignored.
+  bool skipItems(int count);
+
+  // No bytes left.
+  bool atEnd() const { return pos_ >= data_.size(); }
+  // Nothing but blanks and line ends left.
+  bool onlyBlanksLeft() const;
+
+  bool failed() const { return !error_.empty(); }
+  // Description of the first failure (English, like the system's messages).
+  const std::string& error() const { return error_; }
+  // 1-based number of the line the reader is in.
+  int lineNumber() const { return line_; }
+
+  // Marks a failure found by the caller (a value out of its range, ...).
+  void fail(const std::string& description);
+
+ private:
+  bool nextItem(std::string_view& raw, bool& quoted);
+  bool numberItem(double& value);
+  void consumeLineEnd();
+
+  std::string_view data_;
+  size_t pos_ = 0;
+  int line_ = 1;
+  std::string error_;
+};
+
+// Builds Windows-1252 output with CR LF line ends. A character without a
+// Windows-1252 form is refused (the first one is kept in error()) or written
+// as '?', by the policy chosen at construction.
+class ItemWriter {
+ public:
+  explicit ItemWriter(cp1252::Unmappable policy = cp1252::Unmappable::Refuse) : policy_(policy) {}
+
+  // A text line. Line breaks inside the text are written as blanks so that the
+  // layout of the file cannot be broken by a field.
+  ItemWriter& textLine(std::string_view utf8);
+  // Item lines: add items, then end the line.
+  ItemWriter& item(int16_t value);
+  ItemWriter& item(int value) { return item(static_cast<int16_t>(value)); }
+  ItemWriter& item(float value);
+  // A quoted string item. A double quote inside would end the item early, so
+  // it is written as an apostrophe; line breaks as blanks.
+  ItemWriter& item(std::string_view utf8);
+  ItemWriter& item(const char* utf8) { return item(std::string_view(utf8)); }
+  ItemWriter& zeros(int count);
+  ItemWriter& endLine();
+
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  const std::string& bytes() const { return out_; }
+  std::string take() { return std::move(out_); }
+  int lineNumber() const { return line_; }
+
+ private:
+  void separator();
+  void appendText(std::string_view utf8, bool quoted);
+
+  cp1252::Unmappable policy_;
+  std::string out_;
+  std::string error_;
+  bool lineHasItems_ = false;
+  int line_ = 1;
+};
+
+// The shortest decimal text (point as separator) that reads back as the same
+// float; "0" for values that are not finite (they cannot be read back).
+std::string formatFloatItem(float value);
+
+// Numeric value of a text by the leading-number rule (blanks skipped, the
+// longest prefix forming a number taken, 0 when none). Used for the version in
+// a file's first line and the language number of a standard text.
+double leadingValue(std::string_view text);
+
+}  // namespace mirta
