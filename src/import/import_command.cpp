@@ -1,0 +1,76 @@
+#include "import/import_command.h"
+
+#include "files/file_io.h"
+#include "files/project_file.h"
+#include "import/csv_import.h"
+#include "import/dolp_import.h"
+
+namespace mirta {
+
+std::string ImportDialogTitle(const Session& session) {
+  return session.app.Titel + tr(session.settings.Sprak, "      Oeffnen Sia 380/1", "      Ouvrir Sia 380/1");
+}
+
+std::string ImportFileFilter(int sprak) {
+  return tr(sprak, "DOLP-Dateien  *.dk|*.dk|Ostrel-Dateien  *.csv|*.csv",
+            "Fichiers DOLP  *.dk|*.dk|Fichiers Ostrel  *.csv|*.csv");
+}
+
+std::string ImportProposedPath(const Session& session) {
+  const std::string& folder = session.settings.PathK.empty() ? session.programDir : session.settings.PathK;
+  return joinPath(folder, "*.dk");
+}
+
+ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSink& sink) {
+  ImportCommandResult result;
+  result.stage = ImportStage::Read;
+  result.option = session.app.ImportOpt;
+  const int16_t type = session.app.ImportType;
+  session.app.ImportType = 0;
+  if (type == 1) {
+    ProjectReadResult read = ReadProjectFile(session, sink);
+    result.ok = read.ok;
+    result.fileLine = read.fileLine;
+    if (read.ok && read.needsImportPostProcessing) DolpImportPostProcess(session, sink);
+    result.needsRoomRecalc = read.ok && read.needsRoomRecalc;
+  } else if (type == 2) {
+    CsvImportResult read = ImportCsv(session, session.app.DlgPath, decimalSep, sink);
+    result.ok = read.ok;
+    result.fileLine = read.fileLine;
+  } else {
+    result.stage = ImportStage::OtherExtension;
+    return result;
+  }
+  // Replacing the components of a project changes it: unlike a new project
+  // made from the file, it must not count as saved.
+  if (result.option == 2) session.app.Modified = -1;
+  return result;
+}
+
+ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink) {
+  AppState& app = session.app;
+  ImportCommandResult result;
+  app.ImportOpt = host.chooseOption(app.ImportOpt);
+  result.option = app.ImportOpt;
+  if (app.ImportOpt == 0) return result;
+
+  if (app.ImportOpt == 1 && !host.resetProject()) {
+    app.Handover.clear();
+    result.stage = ImportStage::ResetRefused;
+    return result;
+  }
+
+  app.DlgPath = ImportProposedPath(session);
+  app.DlgKind = 2;
+  auto chosen =
+      host.chooseFile(app.DlgPath, ImportDialogTitle(session), ImportFileFilter(session.settings.Sprak));
+  if (!chosen) {
+    app.Handover.clear();
+    result.stage = ImportStage::FileCancelled;
+    return result;
+  }
+  AcceptChosenFile(session, *chosen);
+  return ReadImportFile(session, decimalSep, sink);
+}
+
+}  // namespace mirta
