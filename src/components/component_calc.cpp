@@ -38,8 +38,8 @@ void finalChecks(CalcContext& ctx, CalcMode mode) {
   }
   if (c.G > 0 && c.Fa1 <= 0) ctx.error(" Wenn g>0 ist, muss Ff>0 sein.", " Si g>0, il faut que Ff>0");
   c.Tuer = doorFlag(c);
-  const bool exposed = c.B == 1 && c.Wahl != 3 && c.Wahl != 4 && c.Tuer == 0 && c.G == 0 && c.K > 0.405;
-  if (((c.B > 0 && c.K > 2.405) || exposed) && c.K > 0 && c.K < 25) {
+  const bool exposed = c.B == 1 && c.Wahl != 3 && c.Wahl != 4 && c.Tuer == 0 && c.G == 0 && c.K > 0.405f;
+  if (((c.B > 0 && c.K > 2.405f) || exposed) && c.K > 0 && c.K < 25) {
     ctx.warning(" Komfort/Feuchteschutz?  ", " Confort/humidité?  ");
   }
 }

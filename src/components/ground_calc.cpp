@@ -66,17 +66,17 @@ bool groundCalculation(CalcContext& ctx) {
   Component& c = ctx.c;
   const int n = c.Anzschicht;
   const Material* ground = ctx.material(c.Co[n][0]);
-  const double lambdaE = ground != nullptr ? ground->La : 0.0;
+  const float lambdaE = ground != nullptr ? ground->La : 0.0f;
   const double rse = c.R[10][0];
 
   if (c.Fa1 > 0 && c.Co[n][1] != c.Co[n][0]) {
     ctx.error(" Versch. Erde-Codes in beiden Abschnitten", " Différents codes terre dans les 2 sections");
   }
-  if (lambdaE < 0.3) {
+  if (lambdaE < 0.3f) {
     ctx.error(" Wärmeleitfähigkeit Erde unzulässig", " Conductibilité du terrain incorrecte");
     return false;
   }
-  if (lambdaE < 1.8 || lambdaE > 3.6) ctx.warning(" lamda_Erde ?  ", " lamda_terre ?  ");
+  if (lambdaE < 1.8f || lambdaE > 3.6f) ctx.warning(" lamda_Erde ?  ", " lamda_terre ?  ");
   if (std::fabs(static_cast<double>(c.Rtb[0]) - rse) < 0.0001) {
     ctx.error(" keine Baukonstruktion", " aucune construction");
     return false;
@@ -92,7 +92,7 @@ bool groundCalculation(CalcContext& ctx) {
     ctx.error(" z < 0 ???");
     return false;
   }
-  if ((c.Erdwahl == 1 || c.Erdwahl == 2) && c.Rn < 0.4) {
+  if ((c.Erdwahl == 1 || c.Erdwahl == 2) && c.Rn < 0.4f) {
     ctx.warning(" Widerstand Rn sehr klein  ", " Résistance Rn très faible  ");
   }
   if (c.Erdwahl == 3 && !floorWithEquivalentThickness(ctx.project, c.Deqb)) {

@@ -12,13 +12,15 @@ namespace {
 // A code as the error line shows it: one leading blank for a non-negative code.
 std::string codeText(int code) { return code >= 0 ? " " + std::to_string(code) : std::to_string(code); }
 
-// Surface resistances: the Rse error and the non-standard warnings.
+// Surface resistances: the Rse error and the non-standard warnings. Limits
+// are compared in single precision, as the values were typed: Rse = 0.0399
+// lies in its band and Rse = 0.03 is not below 0.03.
 void checkSurfaceResistances(CalcContext& ctx) {
   const float rsi = ctx.c.R[0][0];
   const float rse = ctx.c.R[10][0];
-  if (rse < 0.03 && ctx.c.B == 1) ctx.error(" B <--> Rse ???");
-  if (rsi != 0 && (rsi < 0.125 || rsi > 0.1301)) ctx.warning(" Kein Norm-Rsi  ", " Rsi non conforme  ");
-  const bool rseInBand = (rse >= 0.125 && rse <= 0.1301) || (rse >= 0.0399 && rse <= 0.0401);
+  if (rse < 0.03f && ctx.c.B == 1) ctx.error(" B <--> Rse ???");
+  if (rsi != 0 && (rsi < 0.125f || rsi > 0.1301f)) ctx.warning(" Kein Norm-Rsi  ", " Rsi non conforme  ");
+  const bool rseInBand = (rse >= 0.125f && rse <= 0.1301f) || (rse >= 0.0399f && rse <= 0.0401f);
   if (rse != 0 && !rseInBand) ctx.warning(" Kein Norm-Rse  ", " Rse non conforme  ");
 }
 
