@@ -1,0 +1,12 @@
+// Every window of the program besides the main window, registered by its id.
+// Add one line per window here when it is built, e.g.
+//   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
+// and the import command with windows.setImportCommand(...).
+#include "gui/ui/shell.h"
+#include "gui/ui/window_manager.h"
+
+namespace mirta::gui {
+
+void registerWindows(WindowManager& windows) { (void)windows; }
+
+}  // namespace mirta::gui

@@ -1,0 +1,241 @@
+#include "gui/ui/field_binding.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "gui/ui/message_lines.h"
+#include "gui/ui/text_qt.h"
+#include "model/numeric.h"
+#include "model/project.h"
+
+namespace mirta::gui {
+
+FieldBinder::FieldBinder(QWidget* window, const Session& session, char decimalSep)
+    : QObject(window), window_(window), session_(session), sep_(decimalSep) {}
+
+FieldBinder::~FieldBinder() {
+  for (Field& field : fields_)
+    if (field.edit) field.edit->removeEventFilter(this);
+}
+
+QLineEdit* FieldBinder::add(QLineEdit* edit, Field field) {
+  field.edit = edit;
+  if (field.spec.maxLength > 0) edit->setMaxLength(field.spec.maxLength);
+  edit->installEventFilter(this);
+  if (field.spec.commitOn == CommitOn::Change) {
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      if (Field* f = find(edit)) finish(*f, commitField(*f, false, false));
+    });
+  }
+  fields_.push_back(std::move(field));
+  return edit;
+}
+
+QLineEdit* FieldBinder::bindFloat(QLineEdit* edit, std::function<float&()> target, FieldSpec spec) {
+  Field field;
+  field.kind = Kind::Float;
+  field.f = std::move(target);
+  field.spec = std::move(spec);
+  return add(edit, std::move(field));
+}
+
+QLineEdit* FieldBinder::bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldSpec spec) {
+  Field field;
+  field.kind = Kind::Int;
+  field.i = std::move(target);
+  field.spec = std::move(spec);
+  return add(edit, std::move(field));
+}
+
+QLineEdit* FieldBinder::bindText(QLineEdit* edit, std::function<std::string&()> target, FieldSpec spec) {
+  Field field;
+  field.kind = Kind::Text;
+  field.s = std::move(target);
+  spec.conversion = Conversion::Text;
+  field.spec = std::move(spec);
+  return add(edit, std::move(field));
+}
+
+void FieldBinder::setAfterCommit(QLineEdit* edit, AfterCommit step) {
+  if (Field* f = find(edit)) f->after = std::move(step);
+}
+
+FieldBinder::Field* FieldBinder::find(QObject* edit) {
+  for (Field& field : fields_)
+    if (field.edit == edit) return &field;
+  return nullptr;
+}
+
+QString FieldBinder::displayText(QLineEdit* edit, double value) const {
+  for (const Field& field : fields_) {
+    if (field.edit != edit) continue;
+    if (value == 0 && field.spec.blankWhenZero) return QString();
+    if (field.spec.format) return field.spec.format(value);
+    return shortestNumber(value, sep_);
+  }
+  return shortestNumber(value, sep_);
+}
+
+void FieldBinder::showField(const Field& field) {
+  if (!field.edit) return;
+  switch (field.kind) {
+    case Kind::Text:
+      field.edit->setText(qs(field.s()));
+      break;
+    case Kind::Float:
+      field.edit->setText(displayText(field.edit, field.f()));
+      break;
+    case Kind::Int:
+      field.edit->setText(displayText(field.edit, field.i()));
+      break;
+  }
+}
+
+void FieldBinder::show(QLineEdit* edit) {
+  if (Field* f = find(edit)) showField(*f);
+}
+
+void FieldBinder::showAll() {
+  for (const Field& field : fields_) showField(field);
+}
+
+CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay) {
+  CommitResult result;
+  result.closing = closing;
+  QLineEdit* edit = field.edit;
+  if (!edit) return result;
+
+  if (field.kind == Kind::Text) {
+    std::string text = ss(edit->text());
+    result.changed = field.s() != text;
+    field.s() = std::move(text);
+    return result;
+  }
+
+  const FieldSpec& spec = field.spec;
+  double value = 0;
+  bool ok = false;
+  switch (spec.conversion) {
+    case Conversion::Number:
+    case Conversion::Text:
+      ok = parseNumber(ss(edit->text()), value, sep_);
+      break;
+    case Conversion::LeadingNumber:
+      value = leadingNumber(ss(edit->text()));
+      ok = true;
+      break;
+    case Conversion::Expression: {
+      const std::string evaluated = EvalExpr(ss(edit->text()), static_cast<int16_t>(spec.decimals), sep_);
+      if (!closing) edit->setText(qs(evaluated));
+      ok = !evaluated.empty() && parseNumber(evaluated, value, sep_);
+      break;
+    }
+    case Conversion::Custom:
+      if (spec.custom) {
+        const auto v = spec.custom(edit->text());
+        ok = v.has_value();
+        if (ok) value = *v;
+      }
+      break;
+  }
+  if (ok && !std::isfinite(value)) ok = false;
+  result.converted = ok;
+  if (!ok) {
+    if (closing) return result;
+    value = 0;
+  }
+
+  bool keep = false;
+  if ((spec.min && value < *spec.min) || (spec.max && value > *spec.max)) {
+    result.outOfRange = true;
+    switch (spec.outOfRange) {
+      case OutOfRange::Clamp:
+        if (spec.min && value < *spec.min) value = *spec.min;
+        if (spec.max && value > *spec.max) value = *spec.max;
+        break;
+      case OutOfRange::Zero:
+        value = 0;
+        break;
+      case OutOfRange::Keep:
+        keep = true;
+        break;
+    }
+  }
+
+  if (!keep) {
+    if (field.kind == Kind::Int) {
+      int16_t stored = 0;
+      if (toInt16(value, stored)) {
+        result.changed = field.i() != stored;
+        field.i() = stored;
+      } else {
+        result.outOfRange = true;  // no 16-bit integer: the stored value stays
+        keep = true;
+      }
+    } else {
+      const float stored = static_cast<float>(value);
+      result.changed = field.f() != stored;
+      field.f() = stored;
+    }
+  }
+
+  // Limits are applied by replacing the text; a field left shows what it stores.
+  if (redisplay || (result.outOfRange && !keep)) showField(field);
+  return result;
+}
+
+void FieldBinder::finish(Field& field, const CommitResult& result) {
+  const AfterCommit& step = field.after ? field.after : afterCommit_;
+  if (step && !result.closing) step(field.edit, result);
+}
+
+CommitResult FieldBinder::commit(QLineEdit* edit) {
+  Field* field = find(edit);
+  if (!field) return {};
+  const CommitResult result = commitField(*field, false, true);
+  // The after-commit step may rebind or redisplay; look the field up again.
+  if (Field* again = find(edit)) finish(*again, result);
+  return result;
+}
+
+void FieldBinder::commitAll(bool closing) {
+  for (std::size_t k = 0; k < fields_.size(); ++k) {
+    if (fields_[k].spec.commitOn != CommitOn::FocusLoss) continue;
+    const CommitResult result = commitField(fields_[k], closing, !closing);
+    if (k < fields_.size()) finish(fields_[k], result);
+  }
+}
+
+bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+  // A line edit being destroyed is no longer a QLineEdit: nothing to commit.
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (!edit) return false;
+  Field* field = find(edit);
+  if (!field) return false;
+  const int sprak = session_.settings.Sprak;
+
+  if (type == QEvent::FocusIn) {
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    if (helpLine_) helpLine_->setText(helpText(sprak, field->spec.hintGerman, field->spec.hintFrench));
+    return false;
+  }
+
+  if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+  if (helpLine_ && (field->spec.hintGerman || field->spec.hintFrench))
+    helpLine_->setText(defaultHelpText(sprak));
+  if (suspended_ || committing_ || session_.app.UnloadAll != 0) return false;
+  if (field->spec.commitOn != CommitOn::FocusLoss) return false;
+  committing_ = true;
+  commit(edit);
+  committing_ = false;
+  return false;
+}
+
+}  // namespace mirta::gui

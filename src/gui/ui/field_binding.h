@@ -1,0 +1,138 @@
+// Field binding: each input field of a window is declared once — the model
+// field it edits, when it commits (on losing the focus or on every change), how
+// its text is converted, limits and display — and the window supplies one
+// after-commit step (recalculate, change detection, redisplay).
+//
+//   binder.bindFloat(txtLt, [this]() -> float& { return line().Lt; },
+//                    {.conversion = Conversion::Expression, .decimals = 2});
+//   binder.bindInt(txtTi, [this]() -> int16_t& { return room().Ti; },
+//                  {.conversion = Conversion::LeadingNumber, .commitOn = CommitOn::Change,
+//                   .min = -31999, .max = 31999, .outOfRange = OutOfRange::Keep});
+//   binder.setAfterCommit([this](QLineEdit*, const CommitResult& r) { if (!r.outOfRange) recalc(); });
+//
+// Conversions: Number (the user's decimal separator; a text that is not a
+// number stores 0), LeadingNumber (leading blanks skipped, the longest number
+// prefix with a point; 0 when none), Expression (EvalExpr with the field's
+// decimals, the result is put back into the field, then read as a number),
+// Custom. Integer fields are rounded halves to even. Every field selects its
+// whole text when it gets the focus and shows its help-line keys meanwhile.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mirta {
+struct Session;
+}
+
+namespace mirta::gui {
+
+enum class Conversion { Number, LeadingNumber, Expression, Text, Custom };
+enum class CommitOn { FocusLoss, Change };
+// What a value outside min..max does: Clamp replaces it by the limit; Zero
+// stores 0 (shown per blankWhenZero) and marks the result out of range; Keep
+// leaves the stored value as it was.
+enum class OutOfRange { Clamp, Zero, Keep };
+
+struct FieldSpec {
+  Conversion conversion = Conversion::Number;
+  int decimals = 2;  // Expression: decimals given to EvalExpr
+  CommitOn commitOn = CommitOn::FocusLoss;
+  std::optional<double> min;
+  std::optional<double> max;
+  OutOfRange outOfRange = OutOfRange::Clamp;
+  bool blankWhenZero = true;  // show a blank instead of 0
+  int maxLength = 0;          // text fields: at most this many characters (0 = no limit)
+  // Help-line keys while the field has the focus, e.g. "F2 = Tabelle" / "F2 = Tableau".
+  const char* hintGerman = nullptr;
+  const char* hintFrench = nullptr;
+  // Conversion::Custom: the value of a text, or nothing when it is not valid.
+  std::function<std::optional<double>(const QString&)> custom;
+  // Display of a number (default: shortest form, user's decimal separator).
+  std::function<QString(double)> format;
+};
+
+struct CommitResult {
+  bool converted = true;    // the text was a valid number or expression
+  bool outOfRange = false;  // a limit applied (Clamp, Zero or Keep)
+  bool changed = false;     // the stored value changed
+  bool closing = false;     // committed by commitAll(closing = true)
+};
+
+class FieldBinder final : public QObject {
+ public:
+  using AfterCommit = std::function<void(QLineEdit* field, const CommitResult& result)>;
+
+  // decimalSep: the user's decimal separator (userDecimalSeparator()).
+  FieldBinder(QWidget* window, const Session& session, char decimalSep);
+  ~FieldBinder() override;
+
+  void setHelpLine(QLabel* lblHlz) { helpLine_ = lblHlz; }
+  void setAfterCommit(AfterCommit step) { afterCommit_ = std::move(step); }
+
+  QLineEdit* bindFloat(QLineEdit* edit, std::function<float&()> target, FieldSpec spec = {});
+  QLineEdit* bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldSpec spec = {});
+  QLineEdit* bindText(QLineEdit* edit, std::function<std::string&()> target, FieldSpec spec = {});
+  // Replaces the after-commit step of one field.
+  void setAfterCommit(QLineEdit* edit, AfterCommit step);
+
+  // Shows the stored value(s) in the field(s).
+  void show(QLineEdit* edit);
+  void showAll();
+  // Commits a field now (as if it lost the focus).
+  CommitResult commit(QLineEdit* edit);
+  // Commits every focus-loss field in the order bound. closing = true: a text
+  // that cannot be converted leaves the stored value unchanged, and the
+  // after-commit steps do not run.
+  void commitAll(bool closing);
+
+  // While suspended (a help or lookup window opened by a function key, the
+  // window closing), losing the focus commits nothing.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
+  bool suspended() const { return suspended_; }
+
+  // The text a number field shows for value.
+  QString displayText(QLineEdit* edit, double value) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Kind { Float, Int, Text };
+  struct Field {
+    QPointer<QLineEdit> edit;
+    Kind kind = Kind::Float;
+    std::function<float&()> f;
+    std::function<int16_t&()> i;
+    std::function<std::string&()> s;
+    FieldSpec spec;
+    AfterCommit after;
+  };
+
+  Field* find(QObject* edit);
+  QLineEdit* add(QLineEdit* edit, Field field);
+  CommitResult commitField(Field& field, bool closing, bool redisplay);
+  void finish(Field& field, const CommitResult& result);
+  void showField(const Field& field);
+
+  QWidget* window_;
+  const Session& session_;
+  char sep_;
+  QPointer<QLabel> helpLine_;
+  AfterCommit afterCommit_;
+  std::vector<Field> fields_;
+  bool suspended_ = false;
+  bool committing_ = false;
+};
+
+}  // namespace mirta::gui
