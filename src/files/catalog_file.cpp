@@ -1,5 +1,7 @@
 #include "files/catalog_file.h"
 
+#include <algorithm>
+
 #include "files/file_io.h"
 #include "files/itemline.h"
 

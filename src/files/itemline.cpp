@@ -140,7 +140,10 @@ bool ItemReader::readString(std::string& utf8) {
   return true;
 }
 
-bool ItemReader::numberItem(double& value) {
+// Parses a number item into T (float or double): correctly rounded, no
+// infinity or NaN; an overflow is a read error, an underflow reads as 0.
+template <typename T>
+bool ItemReader::numberItem(T& value) {
   const int line = line_;
   std::string_view raw;
   bool quoted = false;
@@ -154,52 +157,36 @@ bool ItemReader::numberItem(double& value) {
     return true;
   }
   std::string normal;
-  double v = 0;
-  if (normalNumber(raw, normal)) {
-    auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-      // Overflow gives a range error; underflow reads as 0.
-      bool tiny = normal.find("e-") != std::string::npos;
-      if (!tiny) {
-        fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
-        return false;
-      }
-      v = 0;
-    } else if (ec != std::errc() || ptr != normal.data() + normal.size()) {
-      fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
-      return false;
-    }
-  } else {
+  if (!normalNumber(raw, normal)) {
     fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
     return false;
   }
-  if (!std::isfinite(v)) {
-    fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+  const char* first = normal.data();
+  const char* last = first + normal.size();
+  T v = 0;
+  auto [ptr, ec] = std::from_chars(first, last, v);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large, or so small that it reads as 0?
+    double d = 0;
+    auto [dptr, dec] = std::from_chars(first, last, d);
+    (void)dptr;
+    bool tiny = dec == std::errc() ? std::fabs(d) < 1.0 : normal.find("e-") != std::string::npos;
+    if (!tiny) {
+      fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+      return false;
+    }
+    v = 0;
+  } else if (ec != std::errc() || ptr != last || !std::isfinite(v)) {
+    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
     return false;
   }
   value = v;
   return true;
 }
 
-bool ItemReader::readNumber(double& value) {
-  double v = 0;
-  if (!numberItem(v)) return false;
-  value = v;
-  return true;
-}
+bool ItemReader::readNumber(double& value) { return numberItem(value); }
 
-bool ItemReader::readFloat(float& value) {
-  const int line = line_;
-  double v = 0;
-  if (!numberItem(v)) return false;
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    fail("line " + std::to_string(line) + ": the number " + std::to_string(v) +
-         " is too large for a single-precision value");
-    return false;
-  }
-  value = static_cast<float>(v);
-  return true;
-}
+bool ItemReader::readFloat(float& value) { return numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
   const int line = line_;
@@ -207,7 +194,7 @@ bool ItemReader::readInt16(int16_t& value) {
   if (!numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
   if (r < -32768.0 || r > 32767.0) {
-    fail("line " + std::to_string(line) + ": the number " + std::to_string(v) +
+    fail("line " + std::to_string(line) + ": the number " + shown(std::to_string(v)) +
          " is out of the range of a 16-bit integer");
     return false;
   }

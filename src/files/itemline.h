@@ -54,7 +54,8 @@ class ItemReader {
 
  private:
   bool nextItem(std::string_view& raw, bool& quoted);
-  bool numberItem(double& value);
+  template <typename T>
+  bool numberItem(T& value);
   void consumeLineEnd();
 
   std::string_view data_;

@@ -1,0 +1,207 @@
+#include "files/itemline.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace mirta {
+namespace {
+
+TEST(ItemReader, NumberForms) {
+  struct Case {
+    const char* item;
+    double value;
+  };
+  const Case cases[] = {
+      {".5", 0.5},
+      {"-.25", -0.25},
+      {"1.5E-05", 1.5e-05},
+      {"1.5e-05", 1.5e-05},
+      {"  7  ", 7},
+      {"\"3\"", 3},
+      {"+2", 2},
+      {"1D2", 100},
+      {"", 0},
+      {"-0", 0},
+      {"5.", 5},
+      {"\t12.75 ", 12.75},
+      {"3.4e38", 3.4e38},
+  };
+  for (const Case& c : cases) {
+    ItemReader r(std::string(c.item) + "\r\n");
+    double v = -1;
+    EXPECT_TRUE(r.readNumber(v)) << c.item << ": " << r.error();
+    EXPECT_EQ(v, c.value) << c.item;
+  }
+  // Below the smallest single-precision value: reads as 0.
+  ItemReader tiny("1e-50,-1e-60");
+  float f = 1, g = 1;
+  EXPECT_TRUE(tiny.readFloat(f) && tiny.readFloat(g));
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(g, 0);
+}
+
+TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
+  struct Case {
+    const char* item;
+    const char* message;
+  };
+  const Case floats[] = {
+      {"abc", "line 1: \"abc\" is not a number"},
+      {"1.2.3", "is not a number"},
+      {"NaN", "is not a number"},
+      {"Inf", "is not a number"},
+      {"1e", "is not a number"},
+      {"--1", "is not a number"},
+      {"0x10", "is not a number"},
+      {"12 m", "is not a number"},
+      {"1e39", "line 1: the number 1e39 is out of range"},
+      {"-1e39", "out of range"},
+      {"1e400", "out of range"},
+  };
+  for (const Case& c : floats) {
+    ItemReader r(std::string(c.item) + "\r\n");
+    float v = 42;
+    EXPECT_FALSE(r.readFloat(v)) << c.item;
+    EXPECT_EQ(v, 42) << "a failed read leaves its output as it was";
+    EXPECT_NE(r.error().find(c.message), std::string::npos) << c.item << ": " << r.error();
+  }
+  // 16-bit integers: rounded half to even, range checked.
+  struct IntCase {
+    const char* item;
+    bool ok;
+    int16_t value;
+  };
+  const IntCase ints[] = {{"32767", true, 32767}, {"-32768", true, -32768}, {"2.5", true, 2},
+                          {"3.5", true, 4},       {"-2.5", true, -2},       {"99999", false, 0},
+                          {"-32769", false, 0},   {"1e5", false, 0}};
+  for (const IntCase& c : ints) {
+    ItemReader r(std::string(c.item));
+    int16_t v = 0;
+    EXPECT_EQ(r.readInt16(v), c.ok) << c.item;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.item;
+    }
+  }
+}
+
+TEST(ItemReader, ItemsAreReadByCountNotByLine) {
+  // Quotes removed, blanks around items ignored, commas inside quotes kept.
+  ItemReader r("1, 2\r\n 3 ,\" Beton, armiert \" , Holz \r\n\"\"\nletzte Zeile\r\n");
+  int16_t a = 0, b = 0, c = 0;
+  std::string s1, s2, s3, line;
+  ASSERT_TRUE(r.readInt16(a) && r.readInt16(b) && r.readInt16(c));
+  EXPECT_EQ(a + b + c, 6);
+  ASSERT_TRUE(r.readString(s1) && r.readString(s2) && r.readString(s3));
+  EXPECT_EQ(s1, " Beton, armiert ");
+  EXPECT_EQ(s2, "Holz");
+  EXPECT_EQ(s3, "");
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, "letzte Zeile");
+  EXPECT_TRUE(r.atEnd());
+  EXPECT_FALSE(r.readLine(line));
+  EXPECT_EQ(r.error(), "the file ends too early (line 5)");
+}
+
+TEST(ItemReader, WholeLinesKeepBlanksAndDecodeWindows1252) {
+  ItemReader r("  GRUNDLAGEN/GEB\xC4UDE  \r\n\r\nR\xC4UME\nrest,of,line\r\n");
+  std::string line;
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, "  GRUNDLAGEN/GEBÄUDE  ");
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, "");
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, "RÄUME");
+  // A whole line after an item takes the rest of that line.
+  ASSERT_TRUE(r.skipItems(1));
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, "of,line");
+  EXPECT_TRUE(r.onlyBlanksLeft());
+}
+
+TEST(ItemReader, ReadingPastTheEndFailsAndStaysFailed) {
+  ItemReader r("1,2\r\n");
+  int16_t v = 0;
+  EXPECT_TRUE(r.skipItems(2));
+  EXPECT_FALSE(r.readInt16(v));
+  EXPECT_EQ(r.error(), "the file ends too early (line 2)");
+  std::string s = "kept";
+  EXPECT_FALSE(r.readString(s));
+  EXPECT_EQ(s, "kept");
+}
+
+TEST(ItemWriter, FloatsReadBackBitForBit) {
+  std::mt19937 rng(1234);
+  std::string text;
+  std::vector<float> values = {0.1f,
+                               -0.25f,
+                               1.5e-05f,
+                               2.0f,
+                               0.0f,
+                               -0.0f,
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::min(),
+                               16777217.0f,
+                               3.4028235e38f};
+  while (values.size() < 20000) {
+    float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
+    if (std::isfinite(f)) values.push_back(f);
+  }
+  ItemWriter w;
+  for (size_t i = 0; i < values.size(); ++i) {
+    w.item(values[i]);
+    if (i % 8 == 7) w.endLine();
+  }
+  w.endLine();
+  ItemReader r(w.bytes());
+  for (float expected : values) {
+    float got = 0;
+    ASSERT_TRUE(r.readFloat(got)) << r.error();
+    ASSERT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(expected)) << formatFloatItem(expected);
+  }
+}
+
+TEST(ItemWriter, ShortFormsAndLineLayout) {
+  EXPECT_EQ(formatFloatItem(0.1f), "0.1");
+  EXPECT_EQ(formatFloatItem(2.0f), "2");
+  EXPECT_EQ(formatFloatItem(-0.25f), "-0.25");
+  EXPECT_EQ(formatFloatItem(1.5e-05f), "1.5e-05");
+  EXPECT_EQ(formatFloatItem(std::numeric_limits<float>::quiet_NaN()), "0");
+  EXPECT_EQ(formatFloatItem(std::numeric_limits<float>::infinity()), "0");
+
+  ItemWriter w;
+  w.textLine("R\xC3\x84UME").item(int16_t{-1}).item(0.5f).item("Beton, \"B\"").zeros(2).endLine();
+  w.textLine("zwei\r\nZeilen");
+  EXPECT_FALSE(w.failed());
+  EXPECT_EQ(w.bytes(), "R\xC4UME\r\n-1,0.5,\"Beton, 'B'\",0,0\r\nzwei  Zeilen\r\n");
+}
+
+TEST(ItemWriter, UnmappableTextIsRefusedOrReplaced) {
+  ItemWriter refuse(cp1252::Unmappable::Refuse);
+  refuse.textLine("ok").textLine("Temperaturdifferenz ΔT");
+  EXPECT_TRUE(refuse.failed());
+  EXPECT_EQ(refuse.error(), "line 2: the character \"Δ\" cannot be written in the Windows-1252 code page");
+
+  ItemWriter replace(cp1252::Unmappable::Replace);
+  replace.item("ΔT").endLine();
+  EXPECT_FALSE(replace.failed());
+  EXPECT_EQ(replace.bytes(), "\"?T\"\r\n");
+}
+
+TEST(LeadingValue, VersionAndLanguageTexts) {
+  EXPECT_EQ(leadingValue("-54"), -54);
+  EXPECT_EQ(leadingValue(" 1 Suisse"), 1);
+  EXPECT_EQ(leadingValue("2.5e1x"), 25);
+  EXPECT_EQ(leadingValue("3e"), 3);
+  EXPECT_EQ(leadingValue("abc"), 0);
+  EXPECT_EQ(leadingValue(""), 0);
+}
+
+}  // namespace
+}  // namespace mirta
