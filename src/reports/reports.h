@@ -1,0 +1,17 @@
+// The printed reports. Each writes to the job's printer from its page head to
+// its end (Print-all continues the job across the first three). A fault throws
+// PrintError; the report then stops without ending the print job.
+#pragma once
+
+#include "reports/report_job.h"
+
+namespace mirta::reports {
+
+void PrintTitle(ReportJob& job);       // part 1: title page and building report
+void PrintComponents(ReportJob& job);  // part 2: components
+void PrintRooms(ReportJob& job);       // part 3: rooms
+void PrintCatalog(ReportJob& job);     // material catalog
+// Title page, components and rooms as one print job.
+void PrintAllParts(ReportJob& job);
+
+}  // namespace mirta::reports
