@@ -1,22 +1,23 @@
 #include "gui/ui/shell.h"
 
+#include "files/file_io.h"
+#include "files/standard_file.h"
 #include "model/project.h"
-#include "model/text.h"
 
 namespace mirta::gui {
 
 void Shell::showHelp(const std::string& german, const std::string& french) {
-  showHelp(session().settings.Sprak == 1 ? french : german);
+  const Session& s = session();
+  showHelpPath(joinPath(s.programDir, s.settings.Sprak == 1 ? french : german));
+}
+
+void Shell::showPicture(const std::string& fileName) {
+  showPicturePath(joinPath(session().programDir, fileName));
 }
 
 void Shell::showStandardPicture(const std::string& key) {
-  const auto& lines = session().Stdrd;
-  for (std::size_t i = 0; i < kStdrdLines - 1 && i + 1 < lines.size(); ++i) {
-    if (text::startsWith(lines[i], key)) {
-      showPicture(lines[i + 1]);
-      return;
-    }
-  }
+  const std::string path = StandardPicturePath(session(), key);
+  if (!path.empty()) showPicturePath(path);
 }
 
 }  // namespace mirta::gui

@@ -46,15 +46,19 @@ class Shell {
   // The main window's file line lblDatei.
   virtual void setFileLine(const std::string& text) = 0;
 
-  // Help request: fileName relative to the program folder ("1_Info.hlp").
-  // When HlpPath names another file the help viewer is unloaded first.
-  virtual void showHelp(const std::string& fileName) = 0;
-  // The window's help file by language: German name when Sprak is not 1.
+  // Help request: the help viewer shows fullPath; when HlpPath names another
+  // file the viewer is unloaded first (so that it reloads).
+  virtual void showHelpPath(const std::string& fullPath) = 0;
+  // Picture request: the same with the picture viewer.
+  virtual void showPicturePath(const std::string& fullPath) = 0;
+
+  // The window's help file in the program folder by language: the German name
+  // when Sprak is not 1 ("1_Info.hlp" / "1 Info.hlp").
   void showHelp(const std::string& german, const std::string& french);
-  // Picture request: fileName relative to the program folder.
-  virtual void showPicture(const std::string& fileName) = 0;
-  // Picture named in the standard text after the first line that begins with
-  // key (lines 0..8499); nothing when there is none.
+  // A picture file in the program folder.
+  void showPicture(const std::string& fileName);
+  // The picture named in the standard text after the first line that begins
+  // with key (lines 0..8499); nothing when there is none.
   void showStandardPicture(const std::string& key);
 };
 

@@ -1,0 +1,72 @@
+#include "app/startup.h"
+
+#include "files/catalog_file.h"
+#include "files/file_io.h"
+#include "files/settings_file.h"
+#include "files/standard_file.h"
+#include "model/text.h"
+
+namespace mirta {
+
+namespace {
+
+std::string openError(const std::string& path, const std::string& description) {
+  return "Fehler beim Oeffnen von " + path + ": " + description;
+}
+
+}  // namespace
+
+StartupResult LoadStartupFiles(Session& session) {
+  StartupResult result;
+  std::string description;
+  const std::string settingsPath = joinPath(session.programDir, kSettingsFileName);
+  if (!ReadSettingsFile(settingsPath, session.settings, description))
+    return {false, openError(settingsPath, description)};
+
+  const std::string catalogPath = joinPath(session.programDir, CatalogFileName(session.settings.Sprak));
+  if (!ReadCatalogFile(catalogPath, session.project.materials, description))
+    return {false, openError(catalogPath, description)};
+
+  const std::string standardPath = joinPath(session.programDir, StandardFileName(session.settings.Sprak));
+  if (!LoadStandardFile(standardPath, session.Stdrd, description))
+    return {false, openError(standardPath, description)};
+
+  session.app.Titel = "MIRTA-54";
+  return result;
+}
+
+std::string ProjectArgument(const std::string& argument) {
+  std::string path = argument;
+  if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
+  if (path.size() > 3 && text::endsWithNoCase(path, ".dh")) return path;
+  return {};
+}
+
+CatalogLoadResult LoadAnotherCatalog(Session& session, const std::string& path) {
+  CatalogLoadResult result;
+  auto& catalog = session.project.materials;
+  for (int code = 1; code <= kMaxMaterial; ++code) catalog[code] = Material{};
+  std::string description;
+  result.ok = ReadCatalogFile(path, catalog, description);
+  // The catalog changed even when reading failed half-way: the layered and
+  // ground components must be recalculated in any case.
+  for (int i = 1; i <= kMaxComponent; ++i) {
+    Component& c = session.project.components[i];
+    if (c.Wahl == 0 || c.Wahl == 5) c.Status = 0;
+  }
+  session.project.basics.ResultsOk = 0;
+  if (result.ok)
+    result.fileLine = "Datei  " + path + "  geöffnet";
+  else
+    result.message = openError(path, description);
+  return result;
+}
+
+bool AutosaveDue(const AppState& app, int nowMinute) {
+  if (app.Modified != -1) return false;
+  int elapsed = nowMinute - app.AutosaveMin;
+  if (elapsed < 0) elapsed += 24 * 60;
+  return elapsed > 10;
+}
+
+}  // namespace mirta

@@ -1,0 +1,46 @@
+// The steps of the main window that need no window: the start-up files, the
+// project named on the command line, another material catalog and the
+// autosave rule.
+#pragma once
+
+#include <string>
+
+#include "model/messages.h"
+#include "model/project.h"
+
+namespace mirta {
+
+struct StartupResult {
+  bool ok = true;
+  // Failure: "Fehler beim Oeffnen von " + path + ": " + description.
+  std::string message;
+};
+
+// Start-up steps 3 to 6: Userh.txt, the material catalog of the language
+// (Catmat.txt for Sprak 1, else Baukat.txt) and the standard data file of
+// Sprak, all from session.programDir; Titel = "MIRTA-54". Stops at the first
+// file that cannot be opened or read.
+StartupResult LoadStartupFiles(Session& session);
+
+// The project named on the command line: one pair of surrounding double
+// quotes is removed; the path when it then ends in ".dh" (any case), else "".
+std::string ProjectArgument(const std::string& argument);
+
+struct CatalogLoadResult {
+  bool ok = false;
+  std::string fileLine;  // success: "Datei  " + path + "  geöffnet"
+  std::string message;   // read error: "Fehler beim Oeffnen von " + path + ": " + description
+};
+
+// Ctrl+Alt+B after the dialog: empties all 1200 catalog entries, reads the
+// file, marks every layered or ground component (Wahl 0 or 5) for
+// recalculation (Status = 0) and ResultsOk = 0. On a read error the entries
+// read so far stay (the components are marked all the same).
+CatalogLoadResult LoadAnotherCatalog(Session& session, const std::string& path);
+
+// Autosave rule: due when Modified = -1 and more than ten minutes have passed
+// since AutosaveMin (minutes of the day; a time past midnight counts on from
+// the day before).
+bool AutosaveDue(const AppState& app, int nowMinute);
+
+}  // namespace mirta

@@ -1,0 +1,141 @@
+// The main window: start-up, the summary of the project in memory, the menu
+// and the project-wide operations (new, open, save, save as, print, exit,
+// autosave). It is the first and last window of the program and implements
+// the Shell that every other window receives.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/ui/shell.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace mirta::gui {
+
+class KeyPreview;
+
+class frmSelect final : public QMainWindow, public Shell {
+ public:
+  frmSelect(Session& session, DialogProvider& dialogs, QWidget* parent = nullptr);
+  ~frmSelect() override;
+
+  // Start-up steps 1 to 8; arguments are the command-line arguments after the
+  // program name. false: start-up failed, the message was shown and the
+  // window is closed (StartFailed = -1).
+  bool startUp(const QStringList& arguments);
+
+  // Shell
+  Session& session() override { return session_; }
+  DialogProvider& dialogs() override { return dialogs_; }
+  WindowManager& windows() override { return *windows_; }
+  WindowMemory& windowMemory() override { return *memory_; }
+  char decimalSeparator() const override { return decimalSep_; }
+  QPrinter& printer() override;
+  QWidget* mainWindow() override { return this; }
+  void AutosaveCheck() override;
+  void ShowSummary() override;
+  void OpenStandardFile() override;
+  void CloseEditors() override;
+  void ResetProject() override;
+  void setFileLine(const std::string& text) override;
+  void showHelpPath(const std::string& fullPath) override;
+  void showPicturePath(const std::string& fullPath) override;
+
+  // Menu commands.
+  void newProject();        // mnuNeu
+  void openProject();       // mnuFOpenW
+  void saveProject();       // mnuFSave
+  void saveProjectAs();     // mnuFSaveUnter
+  void printProject();      // mnuPrint
+  void loadOtherCatalog();  // Ctrl+Alt+B
+  void showManual();        // mnuManual
+  // The open dialog for the file kind DlgKind proposing DlgPath; false when
+  // cancelled (Handover = "Abbrechen gedrückt").
+  bool ChooseFile();
+  // Reads DlgPath as a project file with its follow-ups (file line, room
+  // recalculation of old files, captions, summary).
+  void readProject();
+
+  // Captions and menus in the language of Sprak, then the summary (what
+  // activating the window does).
+  void refreshCaptions();
+  // Enables the menu items whose windows exist.
+  void refreshMenus();
+
+  // The clock (minute of the day); tests replace it.
+  void setClock(std::function<int()> minuteOfDay) { clock_ = std::move(minuteOfDay); }
+  // The decimal separator on screen (default: the user's regional setting).
+  void setDecimalSeparator(char sep) { decimalSep_ = sep; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildWidgets();
+  void buildMenus();
+  bool handleKey(QWidget* target, QKeyEvent* event);
+  void showOpenError(const std::string& message);
+  // WriteProjectFile with its messages; a normal save also sets the clipboard,
+  // the file line and the summary. false when nothing was written.
+  bool writeProject(bool autosave);
+  int minuteOfDay() const;
+
+  Session& session_;
+  DialogProvider& dialogs_;
+  std::unique_ptr<WindowManager> windows_;
+  std::unique_ptr<WindowMemory> memory_;
+  std::unique_ptr<QPrinter> printer_;
+  KeyPreview* keys_ = nullptr;
+  char decimalSep_ = '.';
+  std::function<int()> clock_;
+
+  // Labels of the window, named as the window defines them.
+  QLabel* lblTitel = nullptr;
+  QLabel* lblTitel2 = nullptr;
+  QLabel* lbZusfassung = nullptr;
+  QLabel* lbStdrd = nullptr;
+  QLabel* lblStdrd = nullptr;
+  QLabel* lbStation = nullptr;
+  QLabel* lblStation = nullptr;
+  QLabel* lbTe = nullptr;
+  QLabel* lblTe = nullptr;
+  QLabel* lbQh = nullptr;
+  QLabel* lblQh = nullptr;
+  QLabel* lbDatum = nullptr;
+  QLabel* lblDatum = nullptr;
+  QLabel* lbDateiinfo = nullptr;
+  QLabel* lblDatei = nullptr;
+  QLabel* lblSoftware = nullptr;
+  QLabel* lblCopyright = nullptr;
+  QLabel* lblHlz = nullptr;
+  QPushButton* cmdExit = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNeu = nullptr;
+  QAction* mnuFOpenW = nullptr;
+  QAction* mnuFOpenStandard = nullptr;
+  QAction* mnuFOpenK = nullptr;
+  QAction* mnuFSave = nullptr;
+  QAction* mnuFSaveUnter = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuObjekt = nullptr;
+  QAction* mnuBauteile = nullptr;
+  QAction* mnuGrundlagen = nullptr;
+  QAction* mnuRaeume = nullptr;
+  QAction* mnuWlbgeb = nullptr;
+  QMenu* mnuKonfig = nullptr;
+  QAction* mnuBenutz = nullptr;
+  QAction* mnuBaukat = nullptr;
+  QAction* mnuManual = nullptr;
+};
+
+}  // namespace mirta::gui
