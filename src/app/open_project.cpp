@@ -1,0 +1,41 @@
+#include "app/open_project.h"
+
+#include "import/dolp_import.h"
+#include "rooms/room_calc.h"
+#include "rooms/standard_tables.h"
+
+namespace mirta {
+
+OpenProjectResult OpenProject(Session& session, const std::string& path, MessageSink& sink) {
+  OpenProjectResult result;
+  session.app.DlgPath = path;
+  result.read = ReadProjectFile(session, sink);
+  if (result.read.ok) FinishProjectRead(session, result.read, sink, &result.roomsRecalculated);
+  return result;
+}
+
+void FinishProjectRead(Session& session, ProjectReadResult& read, MessageSink& sink, int* roomsRecalculated) {
+  // Import post-processing (ImportOpt != 0): the DOLP import finishes its work.
+  if (read.needsImportPostProcessing) DolpImportPostProcess(session, sink);
+  if (read.needsRoomRecalc) {
+    int n = RecalculateRoomsOfOldFile(session, sink);
+    if (roomsRecalculated) *roomsRecalculated = n;
+  }
+}
+
+int RecalculateRoomsOfOldFile(Session& session, MessageSink& sink) {
+  const GroundTable table = ReadGroundTable(session.Stdrd);
+  int count = 0;
+  for (int r = 1; r <= kMaxRoom; ++r) {
+    if (session.project.rooms[static_cast<size_t>(r)].Qhr == 0) continue;
+    MessageSink roomLines;  // no room editor is open
+    NcalcRa(session, r, roomLines, table);
+    for (const std::string& notice : roomLines.notices) sink.notify(notice);
+    ++count;
+  }
+  session.project.basics.BasicsOk = 0;
+  session.project.basics.ResultsOk = 0;
+  return count;
+}
+
+}  // namespace mirta
