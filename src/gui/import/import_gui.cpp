@@ -1,0 +1,66 @@
+#include "gui/import/import_gui.h"
+
+#include "gui/import/frmOption.h"
+#include "gui/ui/dialogs.h"
+#include "gui/ui/shell.h"
+#include "gui/ui/text_qt.h"
+#include "import/import_command.h"
+#include "model/project.h"
+#include "rooms/room_calc.h"
+
+namespace mirta::gui {
+namespace {
+
+// The questions of the import, asked with the program's dialogs.
+class WindowImportHost final : public ImportHost {
+ public:
+  explicit WindowImportHost(Shell& shell) : shell_(shell) {}
+
+  int16_t chooseOption(int16_t) override {
+    frmOption dialog(shell_.session(), shell_.mainWindow());
+    dialog.exec();
+    return shell_.session().app.ImportOpt;
+  }
+
+  bool resetProject() override {
+    shell_.ResetProject();
+    return shell_.session().app.Handover != "NeuExit";
+  }
+
+  std::optional<std::string> chooseFile(const std::string& proposedPath, const std::string& title,
+                                        const std::string& filter) override {
+    FileRequest request;
+    request.title = qs(title);
+    request.proposedPath = qs(proposedPath);
+    request.filters = qtFilters(qs(filter));
+    request.confirmOverwrite = false;
+    auto path = shell_.dialogs().openFile(shell_.mainWindow(), request);
+    if (!path) return std::nullopt;
+    return ss(*path);
+  }
+
+ private:
+  Shell& shell_;
+};
+
+}  // namespace
+
+void runImportCommand(Shell& shell) {
+  Session& session = shell.session();
+  WindowImportHost host(shell);
+  MessageSink sink;
+  ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink);
+  if (result.stage != ImportStage::Read) return;
+  if (!result.fileLine.empty()) shell.setFileLine(result.fileLine);
+  if (result.needsRoomRecalc) {
+    MessageSink quiet;
+    for (int r = 1; r <= kMaxRoom; ++r)
+      if (session.project.rooms[r].Qhr != 0) NcalcRa(session, r, quiet);
+  }
+  const QString title = qs(session.app.Titel);
+  if (!sink.error.empty()) shell.dialogs().inform(shell.mainWindow(), title, qs(sink.error), Icon::Critical);
+  for (const auto& notice : sink.notices) shell.dialogs().inform(shell.mainWindow(), title, qs(notice));
+  shell.ShowSummary();
+}
+
+}  // namespace mirta::gui
