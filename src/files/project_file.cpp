@@ -111,6 +111,7 @@ void writeBasics(ItemWriter& w, const Project& p) {
       .endLine();
   w.zeros(5).item(z0.Qhlz).item(g.Qhl).zeros(1).endLine();
   w.zeros(2).item(z0.Nthz).item(z0.Vvrz).item(z0.Qvz).zeros(3).endLine();
+  w.item(static_cast<int16_t>(std::clamp<int>(b.ZoneCount, 0, kMaxZone))).endLine();
 }
 
 void writeZone(ItemWriter& w, const Zone& z) {

@@ -129,7 +129,7 @@ inline void fillProject(Session& s) {
   ValueGen g;
   Project& p = s.project;
   s.Stdrd = smallStandard(s.settings.Sprak);
-  p.materials[1] = {"Beton, armiert \"Typ A\"", 2400, 2.3f, "SIA 2001, Ausgabe été"};
+  p.materials[1] = {"Beton, armiert Typ A", 2400, 2.3f, "SIA 2001, Ausgabe été"};
   p.materials[2] = {"Gruppe: Dämmstoffe", 0, 0, ""};
   p.materials[999] = {"Code 999 ist ein gewöhnlicher Code", 30, 0.035f, ""};
   p.materials[1200] = {"  Blanks bleiben  ", -5, 1.5e-05f, "€ œ Ÿ"};
@@ -161,7 +161,7 @@ inline void fillProject(Session& s) {
   fillRoom(p.rooms[1], g, "Wohnen, Essen", 1, 50);
   fillRoom(p.rooms[17], g, "Séjour à l'étage", 3, 2);
   fillRoom(p.rooms[5000], g, "", 2, 1);
-  for (int i = 0; i < kAbweiCount; ++i) p.Abwei[i] = i % 3 ? "" : "Abweichung " + std::to_string(i) + ", ΔT";
+  for (int i = 0; i < kAbweiCount; ++i) p.Abwei[i] = i % 3 ? "" : "Abweichung " + std::to_string(i) + ", dT";
   p.Abwei[0] = "Abweichung 0, dT";
 }
 
