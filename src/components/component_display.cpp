@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "components/component_calc.h"
 #include "model/numeric.h"
 #include "model/text.h"
 
