@@ -48,8 +48,8 @@ struct FieldSpec {
   Conversion conversion = Conversion::Number;
   int decimals = 2;  // Expression: decimals given to EvalExpr
   CommitOn commitOn = CommitOn::FocusLoss;
-  std::optional<double> min;
-  std::optional<double> max;
+  std::optional<double> min{};
+  std::optional<double> max{};
   OutOfRange outOfRange = OutOfRange::Clamp;
   bool blankWhenZero = true;  // show a blank instead of 0
   int maxLength = 0;          // text fields: at most this many characters (0 = no limit)
@@ -57,9 +57,9 @@ struct FieldSpec {
   const char* hintGerman = nullptr;
   const char* hintFrench = nullptr;
   // Conversion::Custom: the value of a text, or nothing when it is not valid.
-  std::function<std::optional<double>(const QString&)> custom;
+  std::function<std::optional<double>(const QString&)> custom{};
   // Display of a number (default: shortest form, user's decimal separator).
-  std::function<QString(double)> format;
+  std::function<QString(double)> format{};
 };
 
 struct CommitResult {

@@ -1,0 +1,307 @@
+// The thin GUI layer: field binding conversions, key preview, help line,
+// window memory.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "gui/ui/dialogs.h"
+#include "gui/ui/field_binding.h"
+#include "gui/ui/key_preview.h"
+#include "gui/ui/window_memory.h"
+#include "model/project.h"
+
+using namespace mirta;
+using namespace mirta::gui;
+
+class UiTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void floatConversions_data();
+  void floatConversions();
+  void intRoundsHalvesToEven_data();
+  void intRoundsHalvesToEven();
+  void keepLeavesStoredValue();
+  void commitOnChange();
+  void closingCommitKeepsValueOfBadText();
+  void focusLossCommitsSelectsAndHints();
+  void keyPreviewSeesKeysFirstAndEscapeClicksCancel();
+  void windowMemoryRestoresPositionAndSize();
+  void filtersFromPairs();
+};
+
+namespace {
+
+FieldSpec specFor(const QString& kind) {
+  FieldSpec spec;
+  if (kind == QLatin1String("number")) spec.conversion = Conversion::Number;
+  if (kind == QLatin1String("leading")) spec.conversion = Conversion::LeadingNumber;
+  if (kind == QLatin1String("expr2")) {
+    spec.conversion = Conversion::Expression;
+    spec.decimals = 2;
+  }
+  if (kind == QLatin1String("clamp01")) {
+    spec.min = 0;
+    spec.max = 1;
+  }
+  if (kind == QLatin1String("zero-2..20")) {
+    spec.min = -2;
+    spec.max = 20;
+    spec.outOfRange = OutOfRange::Zero;
+  }
+  if (kind == QLatin1String("shows0")) spec.blankWhenZero = false;
+  return spec;
+}
+
+}  // namespace
+
+void UiTest::floatConversions_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<char>("sep");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<float>("stored");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("outOfRange");
+  QTest::newRow("number point") << "number" << '.' << "3.25" << 3.25f << "3.25" << false;
+  QTest::newRow("number comma") << "number" << ',' << "3,5" << 3.5f << "3,5" << false;
+  QTest::newRow("not a number stores 0, blank") << "number" << '.' << "abc" << 0.f << "" << false;
+  QTest::newRow("not a number, 0 shown") << "shows0" << '.' << "abc" << 0.f << "0" << false;
+  QTest::newRow("leading number") << "leading" << '.' << "  21.5 Grad" << 21.5f << "21.5" << false;
+  QTest::newRow("leading none") << "leading" << '.' << "Grad" << 0.f << "" << false;
+  QTest::newRow("expression") << "expr2" << '.' << "2x3.5+1" << 8.f << "8" << false;
+  QTest::newRow("expression comma") << "expr2" << ',' << "  2,5x4" << 10.f << "10" << false;
+  QTest::newRow("expression rounding") << "expr2" << '.' << "2.345" << 2.35f << "2.35" << false;
+  QTest::newRow("expression invalid") << "expr2" << '.' << "(2+3)" << 0.f << "" << false;
+  QTest::newRow("clamped high") << "clamp01" << '.' << "1.7" << 1.f << "1" << true;
+  QTest::newRow("clamped low") << "clamp01" << '.' << "-3" << 0.f << "" << true;
+  QTest::newRow("outside gives 0") << "zero-2..20" << '.' << "25" << 0.f << "" << true;
+  QTest::newRow("inside kept") << "zero-2..20" << '.' << "-2" << -2.f << "-2" << false;
+}
+
+void UiTest::floatConversions() {
+  QFETCH(QString, kind);
+  QFETCH(char, sep);
+  QFETCH(QString, typed);
+  QFETCH(float, stored);
+  QFETCH(QString, shown);
+  QFETCH(bool, outOfRange);
+  Session session;
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  float value = 99;
+  FieldBinder binder(&window, session, sep);
+  int steps = 0;
+  binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
+  binder.bindFloat(
+      edit, [&]() -> float& { return value; }, specFor(kind));
+  edit->setText(typed);
+  const CommitResult result = binder.commit(edit);
+  QCOMPARE(value, stored);
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(result.outOfRange, outOfRange);
+  QCOMPARE(steps, 1);
+}
+
+void UiTest::intRoundsHalvesToEven_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("stored");
+  QTest::newRow("2.5") << "2.5" << 2;
+  QTest::newRow("3.5") << "3.5" << 4;
+  QTest::newRow("-2.5") << "-2.5" << -2;
+  QTest::newRow("2.51") << "2.51" << 3;
+  QTest::newRow("20.5 leading") << "20.5xyz" << 20;
+}
+
+void UiTest::intRoundsHalvesToEven() {
+  QFETCH(QString, typed);
+  QFETCH(int, stored);
+  Session session;
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  int16_t value = 7;
+  FieldBinder binder(&window, session, '.');
+  binder.bindInt(edit, [&]() -> int16_t& { return value; }, {.conversion = Conversion::LeadingNumber});
+  edit->setText(typed);
+  binder.commit(edit);
+  QCOMPARE(static_cast<int>(value), stored);
+}
+
+void UiTest::keepLeavesStoredValue() {
+  // A margin of 32000 or more keeps the previous value; so does a number with no 16-bit form.
+  Session session;
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  int16_t margin = 5;
+  FieldBinder binder(&window, session, '.');
+  binder.bindInt(edit, [&]() -> int16_t& { return margin; },
+                 {.conversion = Conversion::LeadingNumber,
+                  .min = -31999.5,
+                  .max = 31999.5,
+                  .outOfRange = OutOfRange::Keep});
+  for (const char* typed : {"32000", "-40000", "1e9"}) {
+    edit->setText(QString::fromLatin1(typed));
+    const CommitResult result = binder.commit(edit);
+    QCOMPARE(margin, int16_t{5});
+    QVERIFY(result.outOfRange);
+    QCOMPARE(edit->text(), QStringLiteral("5"));
+  }
+  edit->setText(QStringLiteral("31999"));
+  binder.commit(edit);
+  QCOMPARE(margin, int16_t{31999});
+}
+
+void UiTest::commitOnChange() {
+  Session session;
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  float pglen = 0;
+  int steps = 0;
+  FieldBinder binder(&window, session, '.');
+  binder.bindFloat(edit, [&]() -> float& { return pglen; }, {.commitOn = CommitOn::Change, .max = 20});
+  binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
+  QTest::keyClicks(edit, QStringLiteral("1"));
+  QCOMPARE(pglen, 1.f);
+  QTest::keyClicks(edit, QStringLiteral("1."));
+  QCOMPARE(pglen, 11.f);
+  QCOMPARE(edit->text(), QStringLiteral("11."));  // typing is not disturbed
+  QTest::keyClicks(edit, QStringLiteral("2"));
+  QCOMPARE(pglen, 11.2f);
+  QCOMPARE(steps, 4);
+  QTest::keyClicks(edit, QStringLiteral("5"));  // 11.25 stays within 20
+  edit->clear();
+  QTest::keyClicks(edit, QStringLiteral("25"));  // above the limit: the text is replaced
+  QCOMPARE(pglen, 20.f);
+  QCOMPARE(edit->text(), QStringLiteral("20"));
+}
+
+void UiTest::closingCommitKeepsValueOfBadText() {
+  Session session;
+  QWidget window;
+  auto* a = new QLineEdit(&window);
+  auto* b = new QLineEdit(&window);
+  float va = 1, vb = 2;
+  int steps = 0;
+  FieldBinder binder(&window, session, '.');
+  binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
+  binder.bindFloat(a, [&]() -> float& { return va; });
+  binder.bindFloat(b, [&]() -> float& { return vb; }, {.conversion = Conversion::Expression, .decimals = 1});
+  a->setText(QStringLiteral("x"));
+  b->setText(QStringLiteral("4+0.5"));
+  binder.commitAll(true);
+  QCOMPARE(va, 1.f);   // not convertible: unchanged while closing
+  QCOMPARE(vb, 4.5f);  // convertible: stored
+  QCOMPARE(steps, 0);  // no after-commit steps while closing
+}
+
+void UiTest::focusLossCommitsSelectsAndHints() {
+  Session session;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new QLineEdit(&window);
+  auto* second = new QLineEdit(&window);
+  auto* help = new QLabel(&window);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  layout->addWidget(help);
+  float v1 = 0, v2 = 0;
+  FieldBinder binder(&window, session, '.');
+  binder.setHelpLine(help);
+  binder.bindFloat(first, [&]() -> float& { return v1; },
+                   {.hintGerman = "F2 = Tabelle", .hintFrench = "F2 = Tableau"});
+  binder.bindFloat(second, [&]() -> float& { return v2; });
+  v2 = 12.5f;
+  binder.showAll();
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  first->setFocus();
+  QTRY_COMPARE(help->text(), QStringLiteral(" F1 = Hilfe      F2 = Tabelle"));
+  QTest::keyClicks(first, QStringLiteral("7.5"));
+  second->setFocus();
+  QCOMPARE(v1, 7.5f);
+  QCOMPARE(help->text(), QStringLiteral(" F1 = Hilfe"));
+  QTRY_COMPARE(second->selectedText(), QStringLiteral("12.5"));
+  // Suspended (a function key opened another window): leaving commits nothing.
+  binder.setSuspended(true);
+  QTest::keyClicks(second, QStringLiteral("3"));
+  first->setFocus();
+  QCOMPARE(v2, 12.5f);
+}
+
+void UiTest::keyPreviewSeesKeysFirstAndEscapeClicksCancel() {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* edit = new QLineEdit(&window);
+  layout->addWidget(edit);
+  auto* cmdExit = new QPushButton(QStringLiteral("&X"), &window);
+  int seen = 0;
+  QWidget* seenTarget = nullptr;
+  KeyPreview preview(&window, [&](QWidget* target, QKeyEvent* event) {
+    if (event->key() != Qt::Key_F2) return false;
+    ++seen;
+    seenTarget = target;
+    return true;
+  });
+  preview.setCancelButton(cmdExit);
+  int exits = 0;
+  QObject::connect(cmdExit, &QPushButton::clicked, &window, [&] { ++exits; });
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_F2);
+  QCOMPARE(seen, 1);  // once, although the event travels up to the window
+  QCOMPARE(seenTarget, edit);
+  QTest::keyClicks(edit, QStringLiteral("ab"));
+  QCOMPARE(edit->text(), QStringLiteral("ab"));  // other keys reach the control
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QCOMPARE(exits, 1);
+  QVERIFY(cmdExit->geometry().right() < 0);  // out of sight
+  QCOMPARE(cmdExit->focusPolicy(), Qt::NoFocus);
+}
+
+void UiTest::windowMemoryRestoresPositionAndSize() {
+  WindowMemory memory;
+  {
+    QWidget w;
+    w.setMinimumSize(200, 150);
+    memory.restore(&w, QStringLiteral("frmRaeume"), Remember::PositionAndSize);  // nothing stored yet
+    w.resize(420, 330);
+    w.move(37, 41);
+    memory.remember(&w, QStringLiteral("frmRaeume"), Remember::PositionAndSize);
+  }
+  QWidget again;
+  again.setMinimumSize(200, 150);
+  again.resize(250, 160);
+  memory.restore(&again, QStringLiteral("frmRaeume"), Remember::PositionAndSize);
+  QCOMPARE(again.size(), QSize(420, 330));
+  QCOMPARE(again.pos(), QPoint(37, 41));
+  // A stored size below the window's minimum is not applied.
+  memory.entry(QStringLiteral("small")) = {10, 20, 50, 40, 0};
+  QWidget small;
+  small.setMinimumSize(200, 150);
+  small.resize(300, 200);
+  memory.restore(&small, QStringLiteral("small"), Remember::PositionAndSize);
+  QCOMPARE(small.size(), QSize(300, 200));
+  QCOMPARE(small.pos(), QPoint(10, 20));
+}
+
+void UiTest::filtersFromPairs() {
+  QCOMPARE(qtFilters(QStringLiteral("DOLP-Dateien  *.dk|*.dk|Ostrel-Dateien  *.csv|*.csv")),
+           (QStringList{QStringLiteral("DOLP-Dateien  *.dk (*.dk)"),
+                        QStringLiteral("Ostrel-Dateien  *.csv (*.csv)")}));
+  QCOMPARE(
+      qtFilters(QStringLiteral("Hilfe-Dateien|?_*.??p|Fichiers d'aide|? *.??p|")),
+      (QStringList{QStringLiteral("Hilfe-Dateien (?_*.??p)"), QStringLiteral("Fichiers d'aide (? *.??p)")}));
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  UiTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ui_test.moc"
