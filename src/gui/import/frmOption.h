@@ -16,6 +16,8 @@ struct Session;
 namespace mirta::gui {
 
 class frmOption final : public QDialog {
+  Q_OBJECT
+
  public:
   // The captions follow Sprak: French for 1, German for 0, 2 and 3.
   frmOption(Session& session, QWidget* parent = nullptr);

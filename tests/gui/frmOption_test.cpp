@@ -1,0 +1,193 @@
+// The import option dialog frmOption and the import command run through the
+// program's dialogs.
+#include "gui/import/frmOption.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "gui/import/import_gui.h"
+#include "gui/ui/scripted_dialogs.h"
+#include "gui/ui/shell.h"
+#include "gui/ui/window_manager.h"
+#include "gui/ui/window_memory.h"
+#include "model/project.h"
+
+using namespace mirta;
+using namespace mirta::gui;
+
+namespace {
+
+// A main window stand-in: records what the import asks of it.
+class FakeShell final : public Shell {
+ public:
+  Session s;
+  ScriptedDialogs scripted;
+  WindowManager manager{*this};
+  WindowMemory memory;
+  QPrinter qprinter;
+  QWidget main;
+  std::string fileLine;
+  int resets = 0, summaries = 0;
+  bool refuseReset = false;
+
+  Session& session() override { return s; }
+  DialogProvider& dialogs() override { return scripted; }
+  WindowManager& windows() override { return manager; }
+  WindowMemory& windowMemory() override { return memory; }
+  char decimalSeparator() const override { return '.'; }
+  QPrinter& printer() override { return qprinter; }
+  QWidget* mainWindow() override { return &main; }
+  void AutosaveCheck() override {}
+  void ShowSummary() override { ++summaries; }
+  void OpenStandardFile() override {}
+  void CloseEditors() override {}
+  void ResetProject() override {
+    ++resets;
+    if (refuseReset) s.app.Handover = "NeuExit";
+  }
+  void setFileLine(const std::string& text) override { fileLine = text; }
+  void showHelpPath(const std::string&) override {}
+  void showPicturePath(const std::string&) override {}
+};
+
+// Answers the next modal frmOption: checks an option (0 = none) and clicks.
+void answerOptionDialog(int option, bool ok) {
+  QTimer::singleShot(0, [option, ok] {
+    auto* dlg = qobject_cast<frmOption*>(QApplication::activeModalWidget());
+    QVERIFY(dlg);
+    if (option == 1) dlg->Option1->setChecked(true);
+    if (option == 2) dlg->Option2->setChecked(true);
+    (ok ? dlg->cmdOk : dlg->cmdExit)->click();
+  });
+}
+
+}  // namespace
+
+class FrmOptionTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void captionsByLanguage_data();
+  void captionsByLanguage();
+  void noCloseBoxAndNothingPreselected();
+  void answers_data();
+  void answers();
+  void escapeCancels();
+  void importCommandReadsTheChosenCsv();
+  void importCommandStopsAtRefusedReset();
+};
+
+void FrmOptionTest::captionsByLanguage_data() {
+  QTest::addColumn<int>("sprak");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("option1");
+  QTest::addColumn<QString>("option2");
+  QTest::addColumn<QString>("cancel");
+  const QString de1 = QStringLiteral("Alle verwendbaren Daten übernehmen");
+  const QString de2 = QStringLiteral("Nur Bauteile ersetzen in bestehendem Projekt");
+  QTest::newRow("CH de") << 0 << QStringLiteral("MIRTA-54      Oeffnen Sia 380/1") << de1 << de2
+                         << QStringLiteral("&Abbrechen");
+  QTest::newRow("CH fr") << 1 << QStringLiteral("MIRTA-54      Ouvrir Sia 380/1")
+                         << QStringLiteral("Transférer toutes les données utilisables")
+                         << QStringLiteral("Remplacer éléments de construction seulement")
+                         << QStringLiteral("&Annuler");
+  // Austria: the German texts, as in every other window
+  QTest::newRow("AT") << 3 << QStringLiteral("MIRTA-54      Oeffnen Sia 380/1") << de1 << de2
+                      << QStringLiteral("&Abbrechen");
+}
+
+void FrmOptionTest::captionsByLanguage() {
+  QFETCH(int, sprak);
+  Session s;
+  s.settings.Sprak = static_cast<int16_t>(sprak);
+  frmOption dlg(s);
+  QTEST(dlg.windowTitle(), "title");
+  QTEST(dlg.Option1->text(), "option1");
+  QTEST(dlg.Option2->text(), "option2");
+  QTEST(dlg.cmdExit->text(), "cancel");
+  QCOMPARE(dlg.cmdOk->text(), QStringLiteral("&OK"));
+}
+
+void FrmOptionTest::noCloseBoxAndNothingPreselected() {
+  Session s;
+  frmOption dlg(s);
+  QVERIFY(dlg.isModal());
+  QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+  QVERIFY(!(dlg.windowFlags() & Qt::WindowMinMaxButtonsHint));
+  QVERIFY(!dlg.Option1->isChecked());
+  QVERIFY(!dlg.Option2->isChecked());
+}
+
+void FrmOptionTest::answers_data() {
+  QTest::addColumn<int>("before");
+  QTest::addColumn<int>("option");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<int>("after");
+  QTest::newRow("option 1") << 0 << 1 << true << 1;
+  QTest::newRow("option 2") << 1 << 2 << true << 2;
+  QTest::newRow("OK without a choice keeps 2") << 2 << 0 << true << 2;
+  QTest::newRow("OK without a choice keeps 0") << 0 << 0 << true << 0;
+  QTest::newRow("Abbrechen") << 2 << 1 << false << 0;
+}
+
+void FrmOptionTest::answers() {
+  QFETCH(int, before);
+  QFETCH(int, option);
+  QFETCH(bool, ok);
+  Session s;
+  s.app.ImportOpt = static_cast<int16_t>(before);
+  frmOption dlg(s);
+  answerOptionDialog(option, ok);
+  dlg.exec();
+  QTEST(static_cast<int>(s.app.ImportOpt), "after");
+}
+
+void FrmOptionTest::escapeCancels() {
+  Session s;
+  s.app.ImportOpt = 2;
+  frmOption dlg(s);
+  dlg.show();
+  dlg.Option1->setChecked(true);
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  QCOMPARE(static_cast<int>(s.app.ImportOpt), 0);
+  QVERIFY(!dlg.isVisible());
+}
+
+void FrmOptionTest::importCommandReadsTheChosenCsv() {
+  FakeShell shell;
+  shell.s.programDir = QStringLiteral("/opt/mirta").toStdString();
+  shell.s.settings.PathK = "/daten/ostrel";
+  const QString csv = QStringLiteral(MIRTA_FIXTURES "/import/short.csv");
+  shell.scripted.files.push_back(csv);
+  answerOptionDialog(1, true);
+  runImportCommand(shell);
+  QCOMPARE(shell.resets, 1);
+  QCOMPARE(shell.scripted.openRequests.size(), size_t{1});
+  const FileRequest& req = shell.scripted.openRequests.front();
+  QCOMPARE(req.title, QStringLiteral("MIRTA-54      Oeffnen Sia 380/1"));
+  QCOMPARE(req.proposedPath, QStringLiteral("/daten/ostrel/*.dk"));
+  QCOMPARE(req.filters.size(), 2);
+  QCOMPARE(shell.s.project.components[15].Bauteilbez, std::string("Fenster Holz-Metall"));
+  QCOMPARE(QString::fromStdString(shell.fileLine),
+           QStringLiteral("Datei  ") + csv + QStringLiteral("  geöffnet      MFH Sonnenweg"));
+  QCOMPARE(shell.summaries, 1);
+  QCOMPARE(static_cast<int>(shell.s.app.ImportOpt), 0);
+}
+
+void FrmOptionTest::importCommandStopsAtRefusedReset() {
+  FakeShell shell;
+  shell.refuseReset = true;
+  answerOptionDialog(1, true);
+  runImportCommand(shell);
+  QCOMPARE(shell.resets, 1);
+  QVERIFY(shell.scripted.openRequests.empty());
+  QVERIFY(shell.s.app.Handover.empty());
+  QCOMPARE(shell.summaries, 0);
+}
+
+QTEST_MAIN(FrmOptionTest)
+#include "frmOption_test.moc"
