@@ -531,7 +531,6 @@ CATALOG = [
         ("Messing", "Laiton", 8400, 120, "ISO"),
         ("Kupfer", "Cuivre", 8900, 380, "ISO"),
         ("Gusseisen", "Fonte", 7500, 50, "ISO"),
-        ("Blei", "Plomb", 11300, 35, "ISO"),
         ("Stahl", "Acier", 7800, 50, "ISO"),
         ("Nichtrostender Stahl, austenitisch", "Acier inoxydable austénitique", 7900, 17, "ISO"),
         ("Nichtrostender Stahl, ferritisch", "Acier inoxydable ferritique", 7900, 30, "ISO"),
