@@ -1,12 +1,239 @@
+// mirta54-cli print: the reports of a project as a PDF file or as page text,
+// with the user settings of the program folder. Refuses what the print dialog
+// would not offer, with the dialog's reasons.
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 
+#include "app/open_project.h"
 #include "cli/commands.h"
+#include "files/settings_file.h"
+#include "model/text.h"
+#include "qtprint/qt_printer.h"
+#include "reports/print_availability.h"
+#include "reports/recording_printer.h"
+#include "reports/reports.h"
 
 namespace mirta::cli {
+namespace {
 
-int runPrint(const Args&, const std::string&) {
-  std::cerr << "print: not available yet\n";
+enum class Part { All, Title, Components, Rooms, Catalog };
+
+struct PrintOptions {
+  std::string project;
+  std::string pdf;
+  std::string text;
+  Part part = Part::All;
+  reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
+};
+
+int usage(const std::string& problem) {
+  std::cerr << "print: " << problem << "\n"
+            << "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt)\n"
+               "         [--part all|title|components|rooms|catalog] [--rooms A-B] [--components A-B]\n";
   return 2;
+}
+
+// "A-B" with whole numbers below 32000.
+bool parseRange(const std::string& s, int16_t& first, int16_t& last) {
+  auto dash = s.find('-', 1);
+  if (dash == std::string::npos) return false;
+  auto number = [](const std::string& t, int16_t& out) {
+    if (t.empty() || t.size() > 5) return false;
+    for (char c : t)
+      if (c < '0' || c > '9') return false;
+    int v = std::stoi(t);
+    if (v >= 32000) return false;
+    out = static_cast<int16_t>(v);
+    return true;
+  };
+  return number(s.substr(0, dash), first) && number(s.substr(dash + 1), last);
+}
+
+std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
+  PrintOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        problem = a + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--pdf" || a == "--text" || a == "--part" || a == "--rooms" || a == "--components") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (a == "--pdf") o.pdf = *v;
+      if (a == "--text") o.text = *v;
+      if (a == "--part") {
+        if (*v == "all")
+          o.part = Part::All;
+        else if (*v == "title")
+          o.part = Part::Title;
+        else if (*v == "components")
+          o.part = Part::Components;
+        else if (*v == "rooms")
+          o.part = Part::Rooms;
+        else if (*v == "catalog")
+          o.part = Part::Catalog;
+        else {
+          problem = "unknown part " + *v;
+          return std::nullopt;
+        }
+      }
+      if (a == "--rooms" && !parseRange(*v, o.ranges.Ranfa, o.ranges.Rende)) {
+        problem = "bad room range " + *v;
+        return std::nullopt;
+      }
+      if (a == "--components" && !parseRange(*v, o.ranges.Aranf, o.ranges.Arend)) {
+        problem = "bad component range " + *v;
+        return std::nullopt;
+      }
+    } else if (!a.empty() && a[0] == '-') {
+      problem = "unknown option " + a;
+      return std::nullopt;
+    } else if (o.project.empty()) {
+      o.project = a;
+    } else {
+      problem = "more than one project file";
+      return std::nullopt;
+    }
+  }
+  if (o.project.empty())
+    problem = "no project file";
+  else if (o.pdf.empty() == o.text.empty())
+    problem = "give either --pdf or --text";
+  if (!problem.empty()) return std::nullopt;
+  return o;
+}
+
+// The dialog's decision for the chosen part: empty when it may be printed,
+// else the reasons of its message line.
+std::string refusal(const Session& s, Part part) {
+  auto a = reports::EvaluatePrintAvailability(s.project, s.settings.Sprak);
+  bool allowed = part == Part::Catalog || ((part == Part::All || part == Part::Title) && a.title) ||
+                 (part == Part::Components && a.components) || (part == Part::Rooms && a.rooms);
+  if (allowed) return "";
+  std::string reasons = text::trim(a.message);
+  if (reasons.empty())
+    reasons = part == Part::Components
+                  ? (s.french() ? "Aucun élément défini" : "Kein Bauteil definiert")
+                  : (s.french() ? "Aucun local avec charge thermique" : "Kein Raum mit Heizlast");
+  return reasons;
+}
+
+void runReports(reports::ReportJob& job, Part part) {
+  switch (part) {
+    case Part::All:
+      reports::PrintAllParts(job);
+      break;
+    case Part::Title:
+      reports::PrintTitle(job);
+      break;
+    case Part::Components:
+      reports::PrintComponents(job);
+      break;
+    case Part::Rooms:
+      reports::PrintRooms(job);
+      break;
+    case Part::Catalog:
+      reports::PrintCatalog(job);
+      break;
+  }
+}
+
+int printText(const Session& s, reports::ReportJob& job, reports::RecordingPrinter& printer,
+              const PrintOptions& o) {
+  runReports(job, o.part);
+  reports::TextRenderOptions render;
+  render.normalSize = job.normalFont().size;
+  render.normalFont = job.normalFont();
+  render.showPositions = false;
+  render.showFontMarks = false;
+  std::string out;
+  for (const auto& printed : printer.jobs()) out += reports::renderJob(printed, render);
+  (void)s;
+  std::ofstream file(o.text, std::ios::binary);
+  file << out;
+  file.close();
+  if (!file) {
+    std::cerr << "print: " << o.text << " cannot be written\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runPrint(const Args& args, const std::string& programDir) {
+  std::string problem;
+  auto options = parse(args, problem);
+  if (!options) return usage(problem);
+  const PrintOptions& o = *options;
+
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
+  s.programDir = programDir;
+  std::string settingsPath = (std::filesystem::path(programDir) / kSettingsFileName).string();
+  std::string description;
+  if (!ReadSettingsFile(settingsPath, s.settings, description)) {
+    std::cerr << "Fehler beim Oeffnen von " << settingsPath << ": " << description << "\n";
+    return 1;
+  }
+  MessageSink sink;
+  OpenProjectResult opened = OpenProject(s, o.project, sink);
+  if (!opened.read.ok) {
+    std::cerr << sink.error << "\n";
+    return 1;
+  }
+  for (const auto& notice : sink.notices) std::cerr << notice << "\n";
+
+  if (std::string reasons = refusal(s, o.part); !reasons.empty()) {
+    std::cerr << "print: refused: " << reasons << "\n";
+    return 1;
+  }
+
+  reports::PrintRanges ranges = o.ranges;
+  std::string stamp = reports::makePrintStamp(std::time(nullptr));
+  try {
+    if (!o.text.empty()) {
+      reports::RecordingPrinter printer;
+      reports::ReportJob job(printer, s, ranges, stamp);
+      return printText(s, job, printer, o);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "mirta54-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    bool failed = false;
+    {
+      qtprint::PdfFilePrinter printer(QString::fromStdString(o.pdf), QString::fromStdString(s.app.FileTitle));
+      reports::ReportJob job(printer, s, ranges, stamp);
+      try {
+        runReports(job, o.part);
+      } catch (const reports::PrintError& e) {
+        std::cerr << "Fehler " << e.what() << "\n";
+        failed = true;
+      }
+    }
+    if (failed) {
+      std::error_code ec;
+      std::filesystem::remove(o.pdf, ec);  // no half report left behind
+      return 1;
+    }
+    return 0;
+  } catch (const reports::PrintError& e) {
+    std::cerr << "Fehler " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace mirta::cli

@@ -76,7 +76,14 @@ std::string renderJob(const PrintedJob& job, const TextRenderOptions& options) {
   double lh = Printer::lineHeight(options.normalSize);
   for (size_t p = 0; p < job.pages.size(); ++p) {
     out += "--- page " + std::to_string(p + 1) + " ---\n";
+    double previousY = 0;
     for (const auto& line : job.pages[p].lines) {
+      if (!options.showPositions) {
+        // Empty lines where the printer moved down without printing.
+        long blanks = std::lround((line.y - previousY) / lh);
+        for (long i = 0; i < blanks; ++i) out += "\n";
+        previousY = line.y + lh;
+      }
       if (options.showPositions) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%6.2f|", line.y / lh);

@@ -1,0 +1,89 @@
+#include "qtprint/qt_printer.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+
+namespace mirta::qtprint {
+
+QtPrinter::QtPrinter(QPagedPaintDevice* device) : device_(device) {}
+
+QtPrinter::~QtPrinter() {
+  if (painter_.isActive()) painter_.end();
+}
+
+QFont QtPrinter::qfont(const reports::Font& font) const {
+  QString name = QString::fromStdString(font.name.empty() ? std::string(kDefaultFontName) : font.name);
+  QFont f(name);
+  if (font.name.empty()) f.setStyleHint(QFont::TypeWriter);
+  f.setPointSizeF(font.size > 0 ? font.size : 10.0);
+  f.setBold(font.bold);
+  f.setKerning(false);
+  return f;
+}
+
+double QtPrinter::columnWidth(const reports::Font& font) const {
+  QFontMetricsF metrics(qfont(font), device_);
+  double width = metrics.horizontalAdvance(QLatin1Char('0'));
+  if (width <= 0) width = metrics.averageCharWidth();
+  return width / device_->logicalDpiX();
+}
+
+void QtPrinter::beginIfNeeded() {
+  if (painter_.isActive()) return;
+  if (!painter_.begin(device_)) throw reports::PrintError(beginFailure_);
+  pageHasContent_ = false;
+}
+
+void QtPrinter::drawText(double x, double y, int, std::string_view text, const reports::Font& font) {
+  beginIfNeeded();
+  QFont f = qfont(font);
+  painter_.setFont(f);
+  QFontMetricsF metrics(f, device_);
+  QPointF baseline(x * device_->logicalDpiX(), y * device_->logicalDpiY() + metrics.ascent());
+  painter_.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  pageHasContent_ = true;
+}
+
+void QtPrinter::pageBreak() {
+  beginIfNeeded();
+  if (!device_->newPage()) throw reports::PrintError("Druckerfehler: neue Seite nicht möglich");
+}
+
+void QtPrinter::finishJob() {
+  beginIfNeeded();  // a job of empty pages still produces a page
+  if (!painter_.end())
+    throw reports::PrintError("Druckerfehler: der Druckauftrag konnte nicht beendet werden");
+}
+
+void QtPrinter::abandonJob() {
+  if (painter_.isActive()) painter_.end();
+}
+
+namespace {
+
+std::unique_ptr<QPdfWriter> makeWriter(const QString& path, const QString& title) {
+  auto writer = std::make_unique<QPdfWriter>(path);
+  writer->setResolution(720);
+  writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+  writer->setTitle(title);
+  writer->setCreator(QStringLiteral("MIRTA-54"));
+  return writer;
+}
+
+}  // namespace
+
+PdfFilePrinter::PdfFilePrinter(const QString& path, const QString& title)
+    : PdfFilePrinter(makeWriter(path, title), path) {}
+
+PdfFilePrinter::PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& path)
+    : QtPrinter(writer.get()), writer_(std::move(writer)) {
+  beginFailure_ = "Die Datei " + path.toStdString() + " kann nicht geschrieben werden";
+}
+
+PdfFilePrinter::~PdfFilePrinter() { abandonJob(); }
+
+}  // namespace mirta::qtprint

@@ -1,0 +1,60 @@
+// The Qt backend of the report printer: draws the runs of text on the pages of
+// a QPagedPaintDevice (a QPdfWriter, or a QPrinter for a real printer).
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "reports/printer.h"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+
+namespace mirta::qtprint {
+
+// The fixed-pitch font used when the settings name none.
+inline const char* kDefaultFontName = "Courier New";
+
+class QtPrinter : public reports::Printer {
+ public:
+  // device must outlive the printer. A job begins with the first text or page
+  // and ends with endDoc (the painter then ends, which sends the job).
+  explicit QtPrinter(QPagedPaintDevice* device);
+  ~QtPrinter() override;
+
+  // Abandons a job that a failed report left open (nothing more is drawn).
+  void abandonJob();
+
+ protected:
+  // Description of the failure when the device cannot be opened.
+  std::string beginFailure_ = "Drucker nicht bereit";
+
+  double columnWidth(const reports::Font& font) const override;
+  void drawText(double x, double y, int column, std::string_view text, const reports::Font& font) override;
+  void pageBreak() override;
+  void finishJob() override;
+
+ private:
+  QFont qfont(const reports::Font& font) const;
+  void beginIfNeeded();
+
+  QPagedPaintDevice* device_;
+  QPainter painter_;
+  bool pageHasContent_ = false;
+};
+
+// A PDF file printed at 720 dpi (exact font metrics), A4, with the usual
+// unprintable edge of a printer as its margins.
+class PdfFilePrinter : public QtPrinter {
+ public:
+  explicit PdfFilePrinter(const QString& path, const QString& title = QString());
+  ~PdfFilePrinter() override;
+
+ private:
+  PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& path);
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+}  // namespace mirta::qtprint
