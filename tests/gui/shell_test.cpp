@@ -1,0 +1,662 @@
+// The main window driven as a user would: start-up, menus, New / Open / Save /
+// Save as, exit with autosave, the summary, print rule, other catalog and
+// standard file. Dialogs are answered by ScriptedDialogs.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui/shell/frmSelect.h"
+#include "gui/ui/scripted_dialogs.h"
+#include "gui/ui/window_manager.h"
+#include "model/project.h"
+
+using namespace mirta;
+using namespace mirta::gui;
+
+namespace {
+
+QByteArray settingsFile(int sprak) {
+  QByteArray bytes =
+      "0," + QByteArray::number(sprak) +
+      "\r\n\"Courier New\",0,9\r\n\"Courier New\",-1,12\r\n3,5\r\n11.2\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+  for (int line = 9; line <= 22; ++line) bytes += "\r\n";
+  return bytes;
+}
+
+const QByteArray kCatalogHead =
+    "BAUSTOFF-KATALOG\r\n\r\n\r\n\"Code\",\"Baustoff\",\"rho[kg/m3]\",\"lamda[W/mK]\"\r\n\r\n";
+
+// A program folder with the start-up files; files can be left out or replaced.
+struct ProgramFolder {
+  QTemporaryDir dir;
+  explicit ProgramFolder(int sprak = 0) {
+    write("Userh.txt", settingsFile(sprak));
+    write("Baukat.txt", kCatalogHead + "1,\"Mauerwerk\",0,0,\"\"\r\n2,\"Beton\",2400,2.3,\"\"\r\n");
+    write("Catmat.txt", kCatalogHead + "1,\"Ma\xe7onnerie\",0,0,\"\"\r\n");
+    write("Standard-SIA-d.txt", "Test-Standard SIA deutsch\r\n0\r\nA.2.4 B\r\nbild.bmp\r\n---\r\n===\r\n");
+    write("Standard-SIA-f.txt",
+          "Test-Standard SIA fran\xe7"
+          "ais\r\n1\r\n===\r\n");
+    write("Standard-DIN.txt", "Test-Standard DIN\r\n2\r\n===\r\n");
+  }
+  QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  void write(const char* name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void remove(const char* name) const { QFile::remove(path(name)); }
+};
+
+struct Harness {
+  Session session;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<frmSelect> window;
+  int minute = 600;
+
+  explicit Harness(const ProgramFolder& folder) {
+    session.programDir = folder.dir.path().toStdString();
+    window = std::make_unique<frmSelect>(session, dialogs);
+    window->setClock([this] { return minute; });
+    window->setDecimalSeparator('.');
+  }
+  bool start(const QStringList& arguments = {}) { return window->startUp(arguments); }
+  QString text(const char* label) const {
+    auto* l = window->findChild<QLabel*>(QString::fromLatin1(label));
+    return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(label));
+  }
+  QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+  void trigger(const char* name) const { action(name)->trigger(); }
+  // Some project data: a component and a room.
+  void enterData() {
+    session.project.components[3].Bauteilbez = "Aussenwand";
+    session.project.components[3].K = 0.25f;
+    session.project.components[3].Asum = 40;
+    session.project.rooms[1].Rbez = "Wohnen";
+    session.project.Obj[0] = "Haus Muster";
+    session.app.Modified = -1;
+  }
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startUpGerman();
+  void startUpFrench();
+  void startUpFailure_data();
+  void startUpFailure();
+  void menuItemsFollowTheWindowsThatExist();
+  void commandLine_data();
+  void commandLine();
+  void newWithoutChangesAsksOnce();
+  void newWithChangesRefused();
+  void newKeepingComponents();
+  void openFlow();
+  void openRefusedOrCancelled();
+  void saveRules_data();
+  void saveRules();
+  void saveAsProposesNameAndCancelKeepsAll();
+  void exitWithChanges();
+  void exitWithoutChanges();
+  void summary();
+  void printRule();
+  void autosaveCheck();
+  void otherCatalogByKey();
+  void openStandardFile();
+  void f1AsksForTheHelpFile();
+};
+
+void ShellTest::startUpGerman() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  QCOMPARE(h.session.settings.Sprak, int16_t{0});
+  QCOMPARE(h.session.project.materials[2].Mat, std::string("Beton"));
+  QCOMPARE(h.session.Stdrd[0], std::string("Test-Standard SIA deutsch"));
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      "));
+  QCOMPARE(h.text("lblTitel"), QString::fromUtf8("MIRTA-54   NORM-HEIZLAST VON GEBÄUDEN EN 12831-1"));
+  QCOMPARE(h.text("lbZusfassung"), QStringLiteral("Zusammenfassung"));
+  QCOMPARE(h.text("lblStdrd"), QStringLiteral("Test-Standard SIA deutsch"));
+  QCOMPARE(h.text("lblSoftware"), QStringLiteral("Zelmorik"));
+  QCOMPARE(h.text("lblHlz"), QStringLiteral("F1 = Hilfe"));
+  QVERIFY(!h.text("lblCopyright").isEmpty());
+  QCOMPARE(h.action("mnuNeu")->text(), QStringLiteral("&Neu..."));
+  QCOMPARE(h.action("mnuNeu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  QCOMPARE(h.action("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+  QCOMPARE(h.action("mnuWlbgeb")->text(), QString::fromUtf8("Gebä&ude"));
+  QCOMPARE(h.session.app.AutosaveMin, int16_t{600});
+  // File menu: separators after the import, after save as and after print.
+  auto* file = h.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+  QStringList order;
+  for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+  QCOMPARE(order.join(QLatin1Char(' ')),
+           QStringLiteral(
+               "mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint - mnuExit"));
+  QCOMPARE(file->title(), QStringLiteral("&Datei"));
+}
+
+void ShellTest::startUpFrench() {
+  ProgramFolder folder(1);
+  Harness h(folder);
+  QVERIFY(h.start());
+  QCOMPARE(h.session.project.materials[1].Mat, std::string("Maçonnerie"));  // Catmat.txt
+  QVERIFY(h.session.project.materials[2].Mat.empty());
+  QCOMPARE(h.text("lblTitel"), QStringLiteral("MIRTA-54   CHARGE THERMIQUE NOMINALE EN 12831-1"));
+  QCOMPARE(h.text("lbStation"), QString::fromUtf8("Lieu de référence"));
+  QCOMPARE(h.text("lbStdrd"), QStringLiteral("Standard"));
+  QCOMPARE(h.text("lblHlz"), QStringLiteral("F1 = Aide"));
+  const QList<std::pair<const char*, const char*>> captions = {
+      {"mnuNeu", "&Nouveau..."},    {"mnuFOpenW", "&Ouvrir MIRTA..."},
+      {"mnuFSave", "Enregi&strer"}, {"mnuFSaveUnter", "Enregistrer so&us..."},
+      {"mnuPrint", "Im&primer..."}, {"mnuExit", "F&ermer"},
+      {"mnuBauteile", "&Eléments"}, {"mnuRaeume", "&Locaux"},
+      {"mnuWlbgeb", "Bâ&timent"},   {"mnuBaukat", "&Catalogue matériaux"},
+      {"mnuManual", "&Manuel..."}};
+  for (const auto& [name, caption] : captions) QCOMPARE(h.action(name)->text(), QString::fromUtf8(caption));
+}
+
+void ShellTest::startUpFailure_data() {
+  QTest::addColumn<QString>("missing");
+  QTest::newRow("settings") << "Userh.txt";
+  QTest::newRow("catalog") << "Baukat.txt";
+  QTest::newRow("standard") << "Standard-SIA-d.txt";
+}
+
+void ShellTest::startUpFailure() {
+  QFETCH(QString, missing);
+  ProgramFolder folder;
+  folder.remove(missing.toUtf8().constData());
+  Harness h(folder);
+  QVERIFY(!h.start());
+  QCOMPARE(h.session.app.StartFailed, int16_t{-1});
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  const QString expected = QStringLiteral("Fehler beim Oeffnen von ") +
+                           folder.path(missing.toUtf8().constData()) + QStringLiteral(": ");
+  QVERIFY2(h.dialogs.messages[0].text.startsWith(expected), qPrintable(h.dialogs.messages[0].text));
+  QVERIFY(h.dialogs.messages[0].text.size() > expected.size());  // the error description
+  QVERIFY(h.window->close());
+  QVERIFY(h.dialogs.questions.empty());  // no exit question
+}
+
+void ShellTest::menuItemsFollowTheWindowsThatExist() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  WindowManager& w = h.window->windows();
+  const QList<std::pair<const char*, QList<WindowId>>> items = {
+      {"mnuObjekt", {WindowId::frmObjekt}},
+      {"mnuBauteile", {WindowId::frmKwert, WindowId::frmBauteile}},
+      {"mnuGrundlagen", {WindowId::frmGrundlagen}},
+      {"mnuRaeume", {WindowId::frmRaum, WindowId::frmRaeume}},
+      {"mnuWlbgeb", {WindowId::frmWlbgeb}},
+      {"mnuBenutz", {WindowId::frmBenutz}},
+      {"mnuBaukat", {WindowId::frmBaukat}},
+      {"mnuPrint", {WindowId::frmPrint}},
+      {"mnuManual", {WindowId::frmHlp, WindowId::frmBmp}}};
+  for (const auto& [name, ids] : items) {
+    bool available = false;
+    for (WindowId id : ids) available = available || w.isAvailable(id);
+    QVERIFY2(h.action(name)->isEnabled() == available, name);
+  }
+  QCOMPARE(h.action("mnuFOpenK")->isEnabled(), w.hasImportCommand());
+  QVERIFY(h.action("mnuNeu")->isEnabled());
+  QVERIFY(h.action("mnuFOpenStandard")->isEnabled());
+
+  // Registering a window enables its item; the item opens it.
+  int created = 0;
+  w.registerWindow(WindowId::frmObjekt, [&](Shell&) {
+    ++created;
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("frmObjekt"));
+    return window;
+  });
+  h.window->refreshMenus();
+  QVERIFY(h.action("mnuObjekt")->isEnabled());
+  h.trigger("mnuObjekt");
+  h.trigger("mnuObjekt");
+  QCOMPARE(created, 1);  // shown again, not loaded twice
+  QVERIFY(w.loaded(WindowId::frmObjekt)->isVisible());
+  h.window->CloseEditors();
+  QVERIFY(!w.loaded(WindowId::frmObjekt));
+}
+
+void ShellTest::commandLine_data() {
+  QTest::addColumn<QString>("argument");
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("quoted") << "\"%1\"" << true;
+  QTest::newRow("plain") << "%1" << true;
+  QTest::newRow("not a project") << "%1.txt" << false;
+}
+
+void ShellTest::commandLine() {
+  QFETCH(QString, argument);
+  QFETCH(bool, opened);
+  ProgramFolder folder;
+  const QString project = folder.path("Haus Test.DH");
+  {
+    Harness writer(folder);
+    QVERIFY(writer.start());
+    writer.enterData();
+    writer.dialogs.files.push_back(project);
+    writer.window->saveProjectAs();
+    QVERIFY(QFile::exists(project));
+  }
+  Harness h(folder);
+  QVERIFY(h.start({argument.arg(project)}));
+  QCOMPARE(h.session.app.FileTitle, opened ? std::string("Haus Test") : std::string());
+  QCOMPARE(h.window->windowTitle(),
+           QStringLiteral("MIRTA-54      ") + (opened ? QStringLiteral("Haus Test") : QString()));
+  QCOMPARE(h.session.project.components[3].Bauteilbez, opened ? std::string("Aussenwand") : std::string());
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+}
+
+void ShellTest::newWithoutChangesAsksOnce() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.dialogs.answers = {Answer::No};
+  h.trigger("mnuNeu");
+  QCOMPARE(h.dialogs.questions.size(), std::size_t{1});
+  const Question& q = h.dialogs.questions[0];
+  QCOMPARE(q.text, QStringLiteral("Bauteile behalten ?"));
+  QCOMPARE(q.title, QStringLiteral("Neues Projekt"));
+  QCOMPARE(q.defaultAnswer, Answer::No);
+  QCOMPARE(h.session.app.KeepComponents, int16_t{0});
+}
+
+void ShellTest::newWithChangesRefused() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  h.session.app.FileTitle = "Villa";
+  h.dialogs.answers = {Answer::No, Answer::No};
+  h.trigger("mnuNeu");
+  QCOMPARE(h.dialogs.questions.size(), std::size_t{2});
+  const Question& q = h.dialogs.questions[1];
+  QCOMPARE(q.text, QString::fromUtf8("Residente Daten Villa löschen ?"));
+  QCOMPARE(q.icon, Icon::Critical);
+  QCOMPARE(q.defaultAnswer, Answer::No);
+  // Everything as it was.
+  QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));
+  QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+  QCOMPARE(h.session.app.FileTitle, std::string("Villa"));
+  QVERIFY(h.session.app.Handover.empty());
+}
+
+void ShellTest::newKeepingComponents() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  h.session.project.basics.ResultsOk = -1;
+  h.session.project.building.Qhl = 5000;
+  h.session.app.ProjectPath = "/x/y.dh";
+  h.dialogs.answers = {Answer::Yes, Answer::Yes};
+  h.trigger("mnuNeu");
+  const Project& p = h.session.project;
+  QCOMPARE(p.components[3].Bauteilbez, std::string("Aussenwand"));
+  QCOMPARE(p.components[3].Asum, 0.f);  // building totals cleared in any case
+  QVERIFY(p.rooms[1].Rbez.empty());
+  QVERIFY(p.Obj[0].empty());
+  QCOMPARE(p.building.Qhl, 0.f);
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+  QVERIFY(h.session.app.ProjectPath.empty());
+  QCOMPARE(h.text("lblQh"), QStringLiteral("."));
+  QCOMPARE(h.text("lblDatei"), QString());
+  QCOMPARE(h.session.app.KeepComponents, int16_t{-1});
+}
+
+void ShellTest::openFlow() {
+  ProgramFolder folder;
+  const QString project = folder.path("Haus.dh");
+  {
+    Harness writer(folder);
+    QVERIFY(writer.start());
+    writer.enterData();
+    writer.session.app.ProjectPath = project.toStdString();
+    writer.window->saveProject();
+    QVERIFY(QFile::exists(project));
+  }
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.session.project.rooms[7].Rbez = "Alt";
+  h.dialogs.files.push_back(project);
+  h.trigger("mnuFOpenW");
+  QCOMPARE(h.dialogs.openRequests.size(), std::size_t{1});
+  const FileRequest& r = h.dialogs.openRequests[0];
+  QCOMPARE(r.title, QStringLiteral("MIRTA-54      Oeffnen MIRTA"));
+  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien  *.dh (*.dh)")});
+  QCOMPARE(r.proposedPath, folder.path("*.dh"));
+  QVERIFY(h.session.project.rooms[7].Rbez.empty());  // reset before reading
+  QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));
+  QCOMPARE(h.session.app.ProjectPath, project.toStdString());
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Haus"));
+  QCOMPARE(h.text("lblDatei"),
+           QStringLiteral("Datei  ") + project + QString::fromUtf8("  geöffnet      Haus Muster"));
+  QVERIFY(h.text("lblDatum") != QStringLiteral("."));  // date of the save
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+}
+
+void ShellTest::openRefusedOrCancelled() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.session.settings.PathW = "/projekte/";
+  h.enterData();
+  h.dialogs.answers = {Answer::No};  // keep the unsaved data
+  h.trigger("mnuFOpenW");
+  QVERIFY(h.dialogs.openRequests.empty());  // no file asked for
+  QVERIFY(h.session.app.Handover.empty());
+  QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
+
+  h.session.app.Modified = 0;
+  h.trigger("mnuFOpenW");  // cancelled dialog
+  QCOMPARE(h.dialogs.openRequests.size(), std::size_t{1});
+  QCOMPARE(h.dialogs.openRequests[0].proposedPath, QStringLiteral("/projekte/*.dh"));
+  QVERIFY(h.session.app.Handover.empty());
+}
+
+void ShellTest::saveRules_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("accepted");
+  QTest::newRow("capital DH") << "Projekt.DH" << true;
+  QTest::newRow("autosave") << "AutoSave.dh" << false;
+  QTest::newRow("txt") << "Projekt.txt" << false;
+  QTest::newRow("no name") << "" << false;
+}
+
+void ShellTest::saveRules() {
+  QFETCH(QString, name);
+  QFETCH(bool, accepted);
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  const QString path = name.isEmpty() ? QString() : folder.path(name.toUtf8().constData());
+  h.session.app.ProjectPath = path.toStdString();
+  QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+  h.trigger("mnuFSave");
+  if (accepted) {
+    QVERIFY(h.dialogs.messages.empty());
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QGuiApplication::clipboard()->text(), path);
+    QVERIFY2(
+        h.text("lblDatei").startsWith(QStringLiteral("Datei  ") + path + QStringLiteral("  gespeichert  ")),
+        qPrintable(h.text("lblDatei")));
+    QCOMPARE(h.session.app.Modified, int16_t{0});
+    QCOMPARE(h.text("lblDatum"), QString::fromStdString(h.session.project.Obj[35]));
+  } else {
+    QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(h.dialogs.messages[0].text, QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
+    QVERIFY(path.isEmpty() || !QFile::exists(path));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    QCOMPARE(h.session.app.Modified, int16_t{-1});
+  }
+}
+
+void ShellTest::saveAsProposesNameAndCancelKeepsAll() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  h.session.app.FileTitle = "autosave";
+  h.session.app.ProjectPath = folder.path("autosave.dh").toStdString();
+  h.window->saveProjectAs();  // cancelled
+  QCOMPARE(h.dialogs.saveRequests.size(), std::size_t{1});
+  const FileRequest& r = h.dialogs.saveRequests[0];
+  QCOMPARE(r.title, QStringLiteral("MIRTA-54      Speichern unter"));
+  QCOMPARE(r.proposedPath, folder.path("autosave.dh"));
+  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien  *.dh (*.dh)")});
+  QVERIFY(r.confirmOverwrite);
+  QCOMPARE(h.session.app.ProjectPath, folder.path("autosave.dh").toStdString());
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+
+  // A project without a .dh path gets FileTitle.dh in PathW proposed.
+  h.session.settings.PathW = "/daten";
+  h.session.app.FileTitle = "Schule";
+  h.session.app.ProjectPath.clear();
+  h.dialogs.files.push_back(folder.path("Schule neu.dh"));
+  h.window->saveProjectAs();
+  QCOMPARE(h.dialogs.saveRequests[1].proposedPath, QStringLiteral("/daten/Schule.dh"));
+  QVERIFY(QFile::exists(folder.path("Schule neu.dh")));
+  QCOMPARE(h.session.app.FileTitle, std::string("Schule neu"));
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Schule neu"));
+}
+
+void ShellTest::exitWithChanges() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  int loads = 0;
+  h.window->windows().registerWindow(WindowId::frmRaum, [&](Shell&) {
+    ++loads;
+    return new QWidget;
+  });
+  h.window->windows().show(WindowId::frmRaum);
+  h.enterData();
+  h.window->show();
+  h.dialogs.answers = {Answer::No};
+  QVERIFY(!h.window->close());  // No: the program goes on
+  QVERIFY(h.window->isVisible());
+  QVERIFY(!h.window->windows().loaded(WindowId::frmRaum));  // the editors stay closed
+  const Question& q = h.dialogs.questions.at(0);
+  QCOMPARE(q.text, QStringLiteral("Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?"));
+  QCOMPARE(q.title, QStringLiteral("MIRTA-54      Beenden"));
+  QCOMPARE(q.defaultAnswer, Answer::No);
+  QCOMPARE(q.icon, Icon::Critical);
+  QVERIFY(!QFile::exists(folder.path("autosave.dh")));
+
+  h.dialogs.answers = {Answer::Yes};
+  QVERIFY(h.window->close());
+  QVERIFY(QFile::exists(folder.path("autosave.dh")));
+  QFile file(folder.path("autosave.dh"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().contains("Aussenwand"));
+}
+
+void ShellTest::exitWithoutChanges() {
+  ProgramFolder folder(1);
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->show();
+  h.dialogs.answers = {Answer::No};
+  QVERIFY(!h.window->close());
+  QCOMPARE(h.dialogs.questions.at(0).text, QStringLiteral("Fermer ?"));
+  QCOMPARE(h.dialogs.questions.at(0).title, QStringLiteral("MIRTA-54      Fermer"));
+  QCOMPARE(h.dialogs.questions.at(0).defaultAnswer, Answer::Yes);
+  // Escape presses the off-screen exit button.
+  h.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+  h.dialogs.answers = {Answer::Yes};
+  QTest::keyClick(h.window.get(), Qt::Key_Escape);
+  QCOMPARE(h.dialogs.questions.size(), std::size_t{2});
+  QVERIFY(!h.window->isVisible());
+  QVERIFY(!QFile::exists(folder.path("autosave.dh")));
+}
+
+void ShellTest::summary() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  QCOMPARE(h.text("lblTe"), QStringLiteral("."));
+  QCOMPARE(h.text("lblQh"), QStringLiteral("."));
+  QCOMPARE(h.text("lblStation"), QStringLiteral("."));
+  QCOMPARE(h.text("lblDatum"), QStringLiteral("."));
+  Project& p = h.session.project;
+  p.basics.ResultsOk = -1;
+  p.basics.StationBase = 12;
+  p.basics.StationName = "Bern-Liebefeld";
+  p.building.Tem = -8;
+  p.building.Qhl = 12345.6f;
+  p.Obj[35] = "03.02.2025";
+  h.window->ShowSummary();
+  QCOMPARE(h.text("lblQh"), QStringLiteral("12.35 kW"));
+  QCOMPARE(h.text("lblTe"), QString::fromUtf8("-8 °C"));
+  QCOMPARE(h.text("lblStation"), QStringLiteral("Bern-Liebefeld"));
+  QCOMPARE(h.text("lblDatum"), QStringLiteral("03.02.2025"));
+  p.building.Qhl = 12300;
+  h.window->setDecimalSeparator(',');
+  h.window->ShowSummary();
+  QCOMPARE(h.text("lblQh"), QStringLiteral("12,3 kW"));
+  p.building.Qhl = 12000;
+  h.window->ShowSummary();
+  QCOMPARE(h.text("lblQh"), QStringLiteral("12 kW"));
+}
+
+void ShellTest::printRule() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.session.app.FileTitle = "AutoSave";
+  h.window->printProject();
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(h.dialogs.messages[0].text, QStringLiteral("Objekt zuerst speichern !"));
+  QCOMPARE(h.dialogs.messages[0].title, QStringLiteral("MIRTA-54"));
+  QCOMPARE(h.dialogs.printerRequests, 0);
+
+  // Otherwise the printer dialog, then the print window.
+  int shown = 0;
+  h.window->windows().registerWindow(WindowId::frmPrint, [&](Shell&) {
+    ++shown;
+    return new QWidget;
+  });
+  h.session.app.FileTitle = "Haus";
+  h.window->printProject();  // printer dialog cancelled
+  QCOMPARE(h.dialogs.printerRequests, 1);
+  QCOMPARE(shown, 0);
+  h.dialogs.printerAnswers = {true};
+  h.window->printProject();
+  QCOMPARE(shown, 1);
+}
+
+void ShellTest::autosaveCheck() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());  // AutosaveMin = 600
+  const QString autosave = folder.path("autosave.dh");
+  h.minute = 700;
+  h.window->AutosaveCheck();  // nothing modified: never written
+  QVERIFY(!QFile::exists(autosave));
+
+  h.enterData();
+  h.session.app.ProjectPath = "/p/Haus.dh";
+  h.session.app.FileTitle = "Haus";
+  h.session.app.AutosaveMin = 695;
+  h.window->AutosaveCheck();  // only five minutes
+  QVERIFY(!QFile::exists(autosave));
+  QCOMPARE(h.session.app.AutosaveMin, int16_t{695});
+
+  h.minute = 706;
+  h.window->AutosaveCheck();
+  QVERIFY(QFile::exists(autosave));
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+  QCOMPARE(h.session.app.AutosaveRun, int16_t{0});
+  QCOMPARE(h.session.app.AutosaveMin, int16_t{706});
+  QCOMPARE(h.session.app.ProjectPath, std::string("/p/Haus.dh"));
+  QCOMPARE(h.session.app.FileTitle, std::string("Haus"));
+
+  // Past midnight the time counts on.
+  QFile::remove(autosave);
+  h.session.app.AutosaveMin = 1435;
+  h.minute = 8;
+  h.window->AutosaveCheck();
+  QVERIFY(QFile::exists(autosave));
+}
+
+void ShellTest::otherCatalogByKey() {
+  ProgramFolder folder;
+  folder.write("Testkat.txt", kCatalogHead + "5,\"Holz\",500,0.13,\"\"\r\n");
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.session.project.components[1].Wahl = 0;
+  h.session.project.components[1].Status = -1;
+  h.session.project.components[2].Wahl = 1;
+  h.session.project.components[2].Status = -1;
+  h.session.project.basics.ResultsOk = -1;
+  h.window->show();
+  h.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+  QTest::keyClick(h.window.get(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);  // cancelled
+  QCOMPARE(h.dialogs.openRequests.size(), std::size_t{1});
+  QCOMPARE(h.dialogs.openRequests[0].title, QStringLiteral("MIRTA-54      Oeffnen Baustoffkatalog"));
+  QCOMPARE(h.dialogs.openRequests[0].proposedPath, folder.path("*at.txt"));
+  QCOMPARE(h.session.project.materials[2].Mat, std::string("Beton"));
+  QVERIFY(h.session.app.Handover.empty());
+
+  h.dialogs.files.push_back(folder.path("Testkat.txt"));
+  QTest::keyClick(h.window.get(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+  QVERIFY(h.session.project.materials[2].Mat.empty());
+  QCOMPARE(h.session.project.materials[5].Mat, std::string("Holz"));
+  QCOMPARE(h.text("lblDatei"),
+           QStringLiteral("Datei  ") + folder.path("Testkat.txt") + QString::fromUtf8("  geöffnet"));
+  QCOMPARE(h.session.project.components[1].Status, int16_t{0});
+  QCOMPARE(h.session.project.components[2].Status, int16_t{-1});
+  QCOMPARE(h.session.project.basics.ResultsOk, int16_t{0});
+  h.session.app.Modified = 0;
+  h.dialogs.answers = {Answer::Yes};
+}
+
+void ShellTest::openStandardFile() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  int basicsLoads = 0;
+  h.window->windows().registerWindow(WindowId::frmGrundlagen, [&](Shell&) {
+    ++basicsLoads;
+    return new QWidget;
+  });
+  h.window->windows().show(WindowId::frmGrundlagen);
+  Basics& b = h.session.project.basics;
+  b.N50 = 2;
+  b.StationBase = 40;
+  b.Station = 3;
+  b.BasicsOk = b.ResultsOk = -1;
+  h.dialogs.files.push_back(folder.path("Standard-SIA-f.txt"));
+  h.trigger("mnuFOpenStandard");
+  const FileRequest& r = h.dialogs.openRequests.at(0);
+  QCOMPARE(r.title, QStringLiteral("MIRTA-54      Oeffnen Standard"));
+  QCOMPARE(r.filters, QStringList{QStringLiteral("Standarddateien  Standard*.txt (Standard*.txt)")});
+  QCOMPARE(h.session.settings.Sprak, int16_t{1});
+  QCOMPARE(b.StationBase, int16_t{0});
+  QCOMPARE(b.Station, int16_t{0});
+  QCOMPARE(b.ResultsOk, int16_t{0});
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(h.dialogs.messages[0].text, QString::fromUtf8("Contrôlez les entrées du menu Bases !"));
+  QVERIFY(h.text("lblDatei").startsWith(QStringLiteral("Fichier  ") + folder.path("Standard-SIA-f.txt")));
+  QCOMPARE(h.text("lblStdrd"), QString::fromUtf8("Test-Standard SIA français"));
+  QVERIFY(!h.window->windows().loaded(WindowId::frmGrundlagen));
+}
+
+void ShellTest::f1AsksForTheHelpFile() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->show();
+  h.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+  QTest::keyClick(h.window.get(), Qt::Key_F1);
+  QCOMPARE(QString::fromStdString(h.session.app.HlpPath), folder.path("1_Info.hlp"));
+  h.session.settings.Sprak = 1;
+  QTest::keyClick(h.window.get(), Qt::Key_F1);
+  QCOMPARE(QString::fromStdString(h.session.app.HlpPath), folder.path("1 Info.hlp"));
+  h.dialogs.answers = {Answer::Yes};
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ShellTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
