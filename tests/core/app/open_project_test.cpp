@@ -1,0 +1,63 @@
+// Opening project files: an older version has its rooms recalculated; the
+// complete recalculation of the small house completes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/open_project.h"
+#include "app/recalculate.h"
+
+namespace mirta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fixtureText() {
+  std::ifstream f(std::string(MIRTA_FIXTURES) + "/small_house.dh", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(OpenProject, OlderVersionRecalculatesItsRooms) {
+  std::string text = fixtureText();
+  ASSERT_EQ(text.rfind("MIRTA-54\r\n", 0), 0u);
+  text.replace(0, 8, "MIRTA-52");
+  // An out-of-date result that the recalculation must replace.
+  const fs::path path = fs::temp_directory_path() / ("mirta_open_52_" + std::to_string(::getpid()) + ".dh");
+  std::ofstream(path, std::ios::binary) << text;
+  Session s;
+  MessageSink sink;
+  OpenProjectResult res = OpenProject(s, path.string(), sink);
+  fs::remove(path);
+  ASSERT_TRUE(res.read.ok) << sink.error;
+  EXPECT_EQ(res.roomsRecalculated, 10);
+  ASSERT_FALSE(sink.notices.empty());
+  EXPECT_EQ(sink.notices[0],
+            "Die DH-Datei ist nicht kompatibel zur aktuellen Norm, öffnen Sie die aktuelle Standard-Datei");
+  EXPECT_EQ(s.project.basics.BasicsOk, 0);
+  EXPECT_EQ(s.project.basics.ResultsOk, 0);
+  EXPECT_NE(s.project.rooms[10].Qhr, 0);
+}
+
+TEST(RecalculateAll, SmallHouseCompletes) {
+  const fs::path path = fs::temp_directory_path() / ("mirta_open_54_" + std::to_string(::getpid()) + ".dh");
+  std::ofstream(path, std::ios::binary) << fixtureText();
+  Session s;
+  MessageSink sink;
+  OpenProjectResult res = OpenProject(s, path.string(), sink);
+  fs::remove(path);
+  ASSERT_TRUE(res.read.ok) << sink.error;
+  EXPECT_EQ(res.roomsRecalculated, 0);
+  RecalcReport report = RecalculateAll(s);
+  EXPECT_EQ(report.components.size(), 9u);
+  EXPECT_EQ(report.basics.error, "");
+  EXPECT_EQ(report.result.outcome, BuildingOutcome::Completed) << report.building.error;
+  EXPECT_NEAR(s.project.building.Qhl, 2958.148, 0.01);  // see tests/cli/cli_calc_test.cpp
+}
+
+}  // namespace
+}  // namespace mirta
