@@ -140,6 +140,8 @@ void frmSelect::buildWidgets() {
   lbStdrd = label(panel, "lbStdrd", QStringLiteral("Standard"));
   lblStdrd = label(panel, "lblStdrd");
   lblStdrd->setFont(bold);
+  lblStdrd->setWordWrap(true);
+  lblStdrd->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing() + 4);
   lbStation = label(panel, "lbStation");
   lblStation = label(panel, "lblStation");
   lbTe = label(panel, "lbTe", QStringLiteral("Te"));
@@ -167,7 +169,8 @@ void frmSelect::buildWidgets() {
   lblDatei->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(lblDatei, row++, 0, 1, 2);
   grid->setColumnStretch(1, 1);
-  outer->addWidget(panel, 3, 0, 1, 2);
+  panel->setFixedWidth(560);
+  outer->addWidget(panel, 3, 0, 1, 2, Qt::AlignLeft);
   outer->setRowStretch(4, 1);
 
   lblSoftware = label(backdrop, "lblSoftware", QStringLiteral("Zelmorik"));
@@ -188,7 +191,7 @@ void frmSelect::buildWidgets() {
   cmdExit->setObjectName(QStringLiteral("cmdExit"));
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-  resize(760, 540);
+  resize(840, 560);
 }
 
 void frmSelect::buildMenus() {
