@@ -2,11 +2,12 @@
 // Add one line per window here when it is built, e.g.
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
+#include "gui/import/import_gui.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
 namespace mirta::gui {
 
-void registerWindows(WindowManager& windows) { (void)windows; }
+void registerWindows(WindowManager& windows) { windows.setImportCommand(runImportCommand); }
 
 }  // namespace mirta::gui
