@@ -9,10 +9,11 @@
 namespace mirta {
 namespace {
 
-// Shortest text of a single-precision value with the given decimal separator.
+// Shortest text of a single-precision value with the given decimal separator,
+// always in positional notation (0.0005, never 5e-04).
 std::string plainNumber(double value, char decimalSep) {
   char buf[48];
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::fixed);
   std::string s(buf, res.ptr);
   for (char& ch : s) {
     if (ch == '.') ch = decimalSep;
@@ -128,6 +129,8 @@ std::string kukonText(const Component& c, char decimalSep) {
 std::string resistanceText(float value, char decimalSep) {
   return value == 0 ? std::string() : FormatNum(value, 6, 3, decimalSep);
 }
+
+std::string layerResistanceText(float value, char decimalSep) { return FormatNum(value, 6, 3, decimalSep); }
 
 double section2Fraction(const Component& c) { return std::floor((1.0 - c.Fa1) * 10000.0 + 0.5) / 10000.0; }
 

@@ -31,8 +31,11 @@ std::string componentValueText(const Component& c, char decimalSep = '.');
 std::string roRuText(const Component& c, char decimalSep = '.');
 // lblKukon: " Uo[W/m2K]" + U0 (width 6, 2 decimals); blank when Kukon = 0.
 std::string kukonText(const Component& c, char decimalSep = '.');
-// Rtb of a section, the total thickness D(0) and layer resistances: width 6, 3 decimals, blank when 0.
+// Rtb of a section and the total thickness D(0): width 6, 3 decimals, blank when 0.
 std::string resistanceText(float value, char decimalSep = '.');
+// Resistance of a shown layer row: width 6, 3 decimals, also when 0 (a ground
+// layer or a layer of thickness 0 shows " 0.000").
+std::string layerResistanceText(float value, char decimalSep = '.');
 // lblFa2: fraction of section 2, Int((1 - Fa1) * 10000 + 0.5) / 10000.
 double section2Fraction(const Component& c);
 // Section 2 is shown for layered and ground components with a fraction above 0.

@@ -112,8 +112,10 @@ TEST(ComponentDisplay, ValueTexts) {
     const char* text;
   };
   // Entered values: Int(K * 10000 + 0.5) / 10000; computed: (5, 2) from 0.3 up, else (6, 3).
-  const Case cases[] = {{2, 1.23456f, "1.2346"}, {3, -0.05f, "-0.05"}, {0, 0.2567f, " 0.257"},
-                        {0, 0.3f, " 0.30"},      {5, 1.2f, " 1.20"},   {0, 0, ""}};
+  // Small entered values stay in positional notation.
+  const Case cases[] = {{2, 1.23456f, "1.2346"}, {3, -0.05f, "-0.05"},    {0, 0.2567f, " 0.257"},
+                        {0, 0.3f, " 0.30"},      {5, 1.2f, " 1.20"},      {0, 0, ""},
+                        {4, 0.0005f, "0.0005"},  {3, 0.00012f, "0.0001"}, {3, -0.0007f, "-0.0007"}};
   for (const Case& k : cases) {
     Component c;
     c.Wahl = k.wahl;
@@ -130,6 +132,9 @@ TEST(ComponentDisplay, ValueTexts) {
   EXPECT_EQ(kukonText(c, ','), " Uo[W/m2K]  0,25");
   EXPECT_EQ(resistanceText(0), "");
   EXPECT_EQ(resistanceText(4.27f), " 4.270");
+  // A shown layer row always has its resistance, 0 included (ground layer).
+  EXPECT_EQ(layerResistanceText(0), " 0.000");
+  EXPECT_EQ(layerResistanceText(0.1633f, ','), " 0,163");
   c.Fa1 = 0.8f;
   EXPECT_DOUBLE_EQ(section2Fraction(c), 0.2);
   c.Wahl = 0;
