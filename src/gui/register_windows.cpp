@@ -3,11 +3,15 @@
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
 #include "gui/import/import_gui.h"
+#include "gui/reports/frmPrint.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
 namespace mirta::gui {
 
-void registerWindows(WindowManager& windows) { windows.setImportCommand(runImportCommand); }
+void registerWindows(WindowManager& windows) {
+  windows.setImportCommand(runImportCommand);
+  windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+}
 
 }  // namespace mirta::gui

@@ -1,0 +1,277 @@
+#include "gui/reports/frmPrint.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <ctime>
+
+#include "gui/ui/dialogs.h"
+#include "gui/ui/key_preview.h"
+#include "gui/ui/message_lines.h"
+#include "gui/ui/shell.h"
+#include "model/numeric.h"
+#include "model/project.h"
+#include "qtprint/qt_printer.h"
+#include "reports/print_availability.h"
+#include "reports/reports.h"
+
+namespace mirta::gui {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString tr2(bool french, const char* german, const char* fr) {
+  return QString::fromUtf8(french ? fr : german);
+}
+
+void setError(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAutoFillBackground(!text.isEmpty());
+  label->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("background-color: rgb(255, 0, 0);"));
+}
+
+}  // namespace
+
+reports::PrintRanges& frmPrint::keptRanges() {
+  static reports::PrintRanges ranges;
+  return ranges;
+}
+
+frmPrint::frmPrint(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), session_(shell.session()) {
+  setObjectName(QStringLiteral("frmPrint"));
+  auto* grid = new QGridLayout(this);
+  auto button = [this](const char* name) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  auto label = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  auto box = [this](const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaximumWidth(70);
+    e->installEventFilter(this);
+    return e;
+  };
+  cmdAlle = button("cmdAlle");
+  cmdTitel = button("cmdTitel");
+  cmdBauteile = button("cmdBauteile");
+  cmdRaeume = button("cmdRaeume");
+  cmdBaukat = button("cmdBaukat");
+  txtAranf = box("txtAranf");
+  txtArend = box("txtArend");
+  txtRanfa = box("txtRanfa");
+  txtRende = box("txtRende");
+  lbAranf = label("lbAranf");
+  lbArend = label("lbArend");
+  lbRanfa = label("lbRanfa");
+  lbRende = label("lbRende");
+  lblTitel = label("lblTitel");
+  lblBauteile = label("lblBauteile");
+  lblRaeume = label("lblRaeume");
+  lblBaukat = label("lblBaukat");
+  lblMeld = makeErrorLine(this);
+  lblMeld->setWordWrap(true);
+  lblHlz = makeHelpLine(this);
+  chkPdf = new QCheckBox(this);
+  chkPdf->setObjectName(QStringLiteral("chkPdf"));
+  cmdExit = button("cmdExit");
+
+  grid->addWidget(cmdAlle, 0, 0, 1, 2);
+  grid->addWidget(chkPdf, 0, 2, 1, 5);
+  grid->addWidget(cmdTitel, 1, 0);
+  grid->addWidget(lblTitel, 1, 1);
+  grid->addWidget(cmdBauteile, 2, 0);
+  grid->addWidget(lblBauteile, 2, 1);
+  grid->addWidget(lbAranf, 2, 2);
+  grid->addWidget(txtAranf, 2, 3);
+  grid->addWidget(lbArend, 2, 4);
+  grid->addWidget(txtArend, 2, 5);
+  grid->addWidget(cmdRaeume, 3, 0);
+  grid->addWidget(lblRaeume, 3, 1);
+  grid->addWidget(lbRanfa, 3, 2);
+  grid->addWidget(txtRanfa, 3, 3);
+  grid->addWidget(lbRende, 3, 4);
+  grid->addWidget(txtRende, 3, 5);
+  grid->addWidget(cmdBaukat, 4, 0);
+  grid->addWidget(lblBaukat, 4, 1);
+  grid->addWidget(lblMeld, 5, 0, 1, 6);
+  grid->addWidget(lblHlz, 6, 0, 1, 6);
+  grid->setColumnMinimumWidth(1, 60);
+
+  keys_ = new KeyPreview(this, [this](QWidget*, QKeyEvent* e) {
+    if (e->key() != Qt::Key_F1) return false;
+    shell_.showHelp("2_Administration.hlp", "2 Administration.hlp");
+    return true;
+  });
+  keys_->setCancelButton(cmdExit);
+  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+  connect(cmdAlle, &QPushButton::clicked, this, [this] { print(Report::All); });
+  connect(cmdTitel, &QPushButton::clicked, this, [this] { print(Report::Title); });
+  connect(cmdBauteile, &QPushButton::clicked, this, [this] { print(Report::Components); });
+  connect(cmdRaeume, &QPushButton::clicked, this, [this] { print(Report::Rooms); });
+  connect(cmdBaukat, &QPushButton::clicked, this, [this] { print(Report::Catalog); });
+
+  // Opening: the stamp, the page length and the range boxes.
+  printStamp_ = reports::makePrintStamp(std::time(nullptr));
+  if (session_.settings.Pglen < 1) session_.settings.Pglen = reports::kDefaultPageLength;
+  auto& kept = keptRanges();
+  auto fill = [](QLineEdit* e, int16_t kept16, int16_t fallback) {
+    e->setText(QString::number(kept16 != 0 ? kept16 : fallback));
+  };
+  fill(txtAranf, kept.Aranf, 1);
+  fill(txtArend, kept.Arend, kMaxComponent);
+  fill(txtRanfa, kept.Ranfa, 1);
+  fill(txtRende, kept.Rende, kMaxRoom);
+  if (kept.Aranf == 0) kept.Aranf = 1;
+  if (kept.Arend == 0) kept.Arend = kMaxComponent;
+  if (kept.Ranfa == 0) kept.Ranfa = 1;
+  if (kept.Rende == 0) kept.Rende = kMaxRoom;
+  connect(txtAranf, &QLineEdit::textChanged, this, [this] { storeRange(txtAranf, keptRanges().Aranf); });
+  connect(txtArend, &QLineEdit::textChanged, this, [this] { storeRange(txtArend, keptRanges().Arend); });
+  connect(txtRanfa, &QLineEdit::textChanged, this, [this] { storeRange(txtRanfa, keptRanges().Ranfa); });
+  connect(txtRende, &QLineEdit::textChanged, this, [this] { storeRange(txtRende, keptRanges().Rende); });
+  activate();
+}
+
+frmPrint::~frmPrint() = default;
+
+void frmPrint::storeRange(QLineEdit* box, int16_t& value) {
+  double v = leadingNumber(box->text().toStdString());
+  if (v > -32000 && v < 32000) value = static_cast<int16_t>(roundHalfEven(v));
+}
+
+bool frmPrint::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) activate();
+  return QWidget::event(e);
+}
+
+bool frmPrint::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::FocusIn)
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmPrint::activate() {
+  const bool fr = session_.french();
+  setWindowTitle(qs(session_.app.Titel) + tr2(fr, "      Drucken      ", "      Imprimer      ") +
+                 qs(session_.app.FileTitle));
+  cmdAlle->setText(tr2(fr, "Drucken &alle Teile", "Imprimer &toutes les parties"));
+  cmdTitel->setText(tr2(fr, "&1 Titelblatt", "&1 Titre"));
+  cmdBauteile->setText(tr2(fr, "&2 Bauteile", "&2 Eléments"));
+  cmdRaeume->setText(tr2(fr, "&3 Räume", "&3 Locaux"));
+  cmdBaukat->setText(tr2(fr, "&Baustoffkat.", "&Matériaux"));
+  lbAranf->setText(tr2(fr, "von Art", "de Art"));
+  lbArend->setText(tr2(fr, " bis Art", "à Art"));
+  lbRanfa->setText(tr2(fr, "von R", "de R"));
+  lbRende->setText(tr2(fr, "bis R", "à R"));
+  chkPdf->setText(
+      tr2(fr, "Als PDF-Datei speichern statt drucken", "Enregistrer en fichier PDF au lieu d'imprimer"));
+  cmdExit->setText(QStringLiteral("&X"));
+  lblHlz->setText(defaultHelpText(session_.settings.Sprak));
+
+  auto a = reports::EvaluatePrintAvailability(session_.project, session_.settings.Sprak);
+  setError(lblMeld, qs(a.message));
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdBauteile), static_cast<QWidget*>(txtAranf), static_cast<QWidget*>(txtArend)})
+    w->setEnabled(a.components);
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdRaeume), static_cast<QWidget*>(txtRanfa), static_cast<QWidget*>(txtRende)})
+    w->setEnabled(a.rooms);
+  cmdTitel->setEnabled(a.title);
+  cmdAlle->setEnabled(a.title);
+}
+
+void frmPrint::appendOk(Report report) {
+  auto add = [](QLabel* l) { l->setText(l->text() + QStringLiteral(" ok")); };
+  switch (report) {
+    case Report::All:
+      add(lblTitel);
+      add(lblBauteile);
+      add(lblRaeume);
+      break;
+    case Report::Title:
+      add(lblTitel);
+      break;
+    case Report::Components:
+      add(lblBauteile);
+      break;
+    case Report::Rooms:
+      add(lblRaeume);
+      break;
+    case Report::Catalog:
+      add(lblBaukat);
+      break;
+  }
+}
+
+void frmPrint::print(Report report) {
+  const bool fr = session_.french();
+  std::unique_ptr<qtprint::QtPrinter> printer;
+  QString pdfPath;
+  if (chkPdf->isChecked()) {
+    FileRequest request;
+    request.title = tr2(fr, "Speichern als PDF-Datei", "Enregistrer en fichier PDF");
+    QString folder = qs(session_.settings.PathW.empty() ? session_.programDir : session_.settings.PathW);
+    QString name = qs(session_.app.FileTitle.empty() ? std::string("MIRTA") : session_.app.FileTitle);
+    request.proposedPath = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    request.filters = qtFilters(tr2(fr, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
+    auto chosen = shell_.dialogs().saveFile(this, request);
+    if (!chosen) return;
+    pdfPath = *chosen;
+    printer = std::make_unique<qtprint::PdfFilePrinter>(pdfPath, qs(session_.app.FileTitle));
+  } else {
+    QPrinter& device = shell_.printer();
+    device.setResolution(720);
+    device.setDocName(qs(session_.app.FileTitle));
+    printer = std::make_unique<qtprint::QtPrinter>(&device);
+  }
+
+  reports::ReportJob job(*printer, session_, keptRanges(), printStamp_);
+  try {
+    switch (report) {
+      case Report::All:
+        reports::PrintAllParts(job);
+        break;
+      case Report::Title:
+        reports::PrintTitle(job);
+        break;
+      case Report::Components:
+        reports::PrintComponents(job);
+        break;
+      case Report::Rooms:
+        reports::PrintRooms(job);
+        break;
+      case Report::Catalog:
+        reports::PrintCatalog(job);
+        break;
+    }
+  } catch (const reports::PrintError& e) {
+    // The report stops here; what it had started is not sent.
+    if (pdfPath.isEmpty()) shell_.printer().abort();
+    printer->abandonJob();
+    printer.reset();
+    if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
+    shell_.dialogs().inform(this, qs(session_.app.Titel),
+                            QStringLiteral("Fehler ") + QString::fromUtf8(e.what()), Icon::Critical);
+    return;
+  }
+  appendOk(report);
+}
+
+}  // namespace mirta::gui
