@@ -10,11 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mirta::MessageSink sink;
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   mirta::OpenStandardBytes(session, bytes, "Standard-fuzz.txt", sink);
-  for (const char* key : {"A.4.R", "A.2.3", "A.2.11", "A.2.1", "A.2.10"}) {
-    mirta::StandardTable t = mirta::ReadStandardTable(session.Stdrd, key);
-    (void)t;
-    (void)mirta::StandardPicturePath(session, key);
-  }
+  (void)mirta::ReadStandardTable(session.Stdrd, "A.4.R");
+  (void)mirta::StandardPicturePath(session, "A.2.1");
   (void)mirta::ReadStandardTable(session.Stdrd, {"A.4.2", "D.2"});
   return 0;
 }

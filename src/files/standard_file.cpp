@@ -66,8 +66,9 @@ int FindSection(const std::vector<std::string>& stdrd, std::initializer_list<std
                 int lastLine) {
   const int last = std::min(lastLine, static_cast<int>(stdrd.size()) - 1);
   for (int i = 0; i <= last; ++i) {
+    const std::string_view line = stdrd[i];
     for (std::string_view key : keys) {
-      if (!key.empty() && text::startsWith(stdrd[i], key)) return i;
+      if (!key.empty() && line.starts_with(key)) return i;
     }
   }
   return -1;
@@ -107,7 +108,7 @@ StandardTable ReadStandardTable(const std::vector<std::string>& stdrd,
   // The row offset follows the key the line actually begins with.
   std::string_view matched = *keys.begin();
   for (std::string_view key : keys) {
-    if (!key.empty() && text::startsWith(stdrd[i], key)) {
+    if (!key.empty() && std::string_view(stdrd[i]).starts_with(key)) {
       matched = key;
       break;
     }
