@@ -69,12 +69,18 @@ std::string singleText(float v, char sep) {
   return withSeparator(std::string(buf, res.ptr), sep);
 }
 
-// A double in its shortest form (at most 15 significant digits, no trailing zeros).
-std::string doubleText(double v, char sep) {
-  if (v == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return withSeparator(buf, sep);
+// A value already rounded to `decimals` places, in plain decimal notation
+// without trailing zeros ("2.35", "10", never "1e-05").
+std::string roundedText(double v, int decimals, char sep) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string s(buf);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return withSeparator(s, sep);
 }
 
 // 1-based position of c at or after 1-based position from, 0 = none.
@@ -197,7 +203,8 @@ std::string EvalExpr(std::string_view text, int16_t decimals, char decimalSep) {
   double scale = std::pow(10.0, decimals);
   double rounded = std::floor(static_cast<double>(sum) * scale + 0.5) / scale;
   if (!std::isfinite(rounded)) return {};
-  return doubleText(rounded, decimalSep);
+  if (std::fabs(rounded) > 1e300) return {};
+  return roundedText(rounded, decimals, decimalSep);
 }
 
 float MaxOf(double a, double b) { return static_cast<float>(a > b ? a : b); }

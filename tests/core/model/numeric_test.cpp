@@ -63,6 +63,8 @@ TEST(EvalExpr, EvaluatesTheFieldExpressionLanguage) {
       {"1e3", 0, '.', "1000"},
       {"1e39", 0, '.', ""},  // out of single range
       {"2*3*4", 2, '.', ""},
+      {"0.00001", 5, '.', "0.00001"},
+      {"-0.001", 2, '.', "0"},
       {"10/4-1", 2, '.', "1.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(EvalExpr(c.text, c.decimals, c.sep), c.expected) << c.text;
