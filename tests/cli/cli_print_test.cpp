@@ -78,11 +78,18 @@ TEST_F(CliPrint, AllPartsToPdfShowTheReportsTexts) {
   ASSERT_TRUE(fs::exists(pdf));
   fs::path txt = dir_ / "all.txt";
   ASSERT_EQ(std::system(("pdftotext -layout \"" + pdf.string() + "\" \"" + txt.string() + "\"").c_str()), 0);
-  std::string text = readFile(txt);
+  // pdftotext places words by position: compare with runs of blanks collapsed.
+  auto collapse = [](const std::string& in) {
+    std::string out;
+    for (char c : in)
+      if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    return out;
+  };
+  std::string text = collapse(readFile(txt));
   for (const char* expected :
        {"NORM - HEIZLAST   VON   GEBÄUDEN   EN 12831-1", "Norm-Heizlast des Gebäudes", "5100 W", "BAUTEILE",
         "Bauteile-Verzeichnis", "HEIZLEISTUNGSBEDARF PRO RAUM", "Wohnen/Essen", "3.2", "Zelmorik  MIRTA-54"})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_NE(text.find(collapse(expected)), std::string::npos) << expected;
   EXPECT_EQ(text.find("BAUSTOFF - KATALOG"), std::string::npos);  // the catalog is not part of print-all
 }
 
