@@ -4,11 +4,11 @@
 // export: into a new project, or replacing the components of BASE.dh.
 #include <iostream>
 
+#include "app/open_project.h"
 #include "app/startup.h"
 #include "cli/commands.h"
 #include "files/project_file.h"
 #include "import/import_command.h"
-#include "rooms/room_calc.h"
 
 namespace mirta::cli {
 namespace {
@@ -46,12 +46,6 @@ void printMessages(const MessageSink& sink) {
   if (!sink.error.empty()) std::cerr << sink.error << "\n";
 }
 
-void recalcRooms(Session& session) {
-  MessageSink quiet;
-  for (int r = 1; r <= kMaxRoom; ++r)
-    if (session.project.rooms[r].Qhr != 0) NcalcRa(session, r, quiet);
-}
-
 }  // namespace
 
 int runConvert(const Args& args, const std::string& programDir) {
@@ -72,9 +66,9 @@ int runConvert(const Args& args, const std::string& programDir) {
   if (!c.base.empty()) {
     session.app.DlgPath = c.base;
     ProjectReadResult base = ReadProjectFile(session, sink);
+    if (base.ok && base.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
     printMessages(sink);
     if (!base.ok) return 1;
-    if (base.needsRoomRecalc) recalcRooms(session);
     sink.clear();
     session.app.ImportOpt = 2;
   } else {
@@ -87,9 +81,9 @@ int runConvert(const Args& args, const std::string& programDir) {
     return 2;
   }
   ImportCommandResult result = ReadImportFile(session, c.decimalSep, sink);
+  if (result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
   printMessages(sink);
   if (!result.ok) return 1;
-  if (result.needsRoomRecalc) recalcRooms(session);
 
   sink.clear();
   session.app.ProjectPath = c.out;

@@ -1,12 +1,12 @@
 #include "gui/import/import_gui.h"
 
+#include "app/open_project.h"
 #include "gui/import/frmOption.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "import/import_command.h"
 #include "model/project.h"
-#include "rooms/room_calc.h"
 
 namespace mirta::gui {
 namespace {
@@ -52,11 +52,7 @@ void runImportCommand(Shell& shell) {
   ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink);
   if (result.stage != ImportStage::Read) return;
   if (!result.fileLine.empty()) shell.setFileLine(result.fileLine);
-  if (result.needsRoomRecalc) {
-    MessageSink quiet;
-    for (int r = 1; r <= kMaxRoom; ++r)
-      if (session.project.rooms[r].Qhr != 0) NcalcRa(session, r, quiet);
-  }
+  if (result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
   const QString title = qs(session.app.Titel);
   if (!sink.error.empty()) shell.dialogs().inform(shell.mainWindow(), title, qs(sink.error), Icon::Critical);
   for (const auto& notice : sink.notices) shell.dialogs().inform(shell.mainWindow(), title, qs(notice));
