@@ -87,7 +87,7 @@ TEST_F(CliConvert, ReplaceComponentsOfBase) {
   ASSERT_EQ(convert(fixture("dolp52.dk") + " \"" + base.string() + "\"").code, 0);
   const fs::path out = dir_ / "ersetzt.dh";
   CliRun r = convert(fixture("short.csv") + " \"" + out.string() + "\" --replace-components-of \"" +
-                  base.string() + "\"");
+                     base.string() + "\"");
   ASSERT_EQ(r.code, 0) << r.err;
   mirta::Session s = read(out);
   EXPECT_EQ(s.project.Obj[0], "Schulhaus Dorf");  // the base's project information
