@@ -22,7 +22,10 @@ namespace mirta {
 // its output untouched, so a reader may check once after a group of reads.
 class ItemReader {
  public:
+  // The reader keeps a view: the bytes must outlive it.
   explicit ItemReader(std::string_view cp1252Bytes) : data_(cp1252Bytes) {}
+  explicit ItemReader(const char* cp1252Bytes) : data_(cp1252Bytes) {}
+  explicit ItemReader(std::string&&) = delete;
 
   // The rest of the current line (the whole next line when at a line start).
   bool readLine(std::string& utf8Line);

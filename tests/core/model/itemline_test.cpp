@@ -33,7 +33,8 @@ TEST(ItemReader, NumberForms) {
       {"3.4e38", 3.4e38},
   };
   for (const Case& c : cases) {
-    ItemReader r(std::string(c.item) + "\r\n");
+    const std::string bytes = std::string(c.item) + "\r\n";
+    ItemReader r(bytes);
     double v = -1;
     EXPECT_TRUE(r.readNumber(v)) << c.item << ": " << r.error();
     EXPECT_EQ(v, c.value) << c.item;
@@ -65,7 +66,8 @@ TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
       {"1e400", "out of range"},
   };
   for (const Case& c : floats) {
-    ItemReader r(std::string(c.item) + "\r\n");
+    const std::string bytes = std::string(c.item) + "\r\n";
+    ItemReader r(bytes);
     float v = 42;
     EXPECT_FALSE(r.readFloat(v)) << c.item;
     EXPECT_EQ(v, 42) << "a failed read leaves its output as it was";
@@ -81,7 +83,8 @@ TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
                           {"3.5", true, 4},       {"-2.5", true, -2},       {"99999", false, 0},
                           {"-32769", false, 0},   {"1e5", false, 0}};
   for (const IntCase& c : ints) {
-    ItemReader r(std::string(c.item));
+    const std::string bytes = c.item;
+    ItemReader r(bytes);
     int16_t v = 0;
     EXPECT_EQ(r.readInt16(v), c.ok) << c.item;
     if (c.ok) {

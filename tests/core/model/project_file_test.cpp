@@ -408,11 +408,11 @@ TEST(ProjectFile, HugeLinesAndRandomBytes) {
   a.project.Obj[0] = std::string(10 * 1024 * 1024, 'x');
   ProjectReadResult r;
   MessageSink sink;
-  auto b = readBack(bytesOf(a), &r, &sink);
+  std::string bytes = bytesOf(a);
+  auto b = readBack(bytes, &r, &sink);
   ASSERT_TRUE(r.ok) << sink.error;
   EXPECT_EQ(b->project.Obj[0].size(), a.project.Obj[0].size());
   // A 10 MB item where a number must be.
-  std::string bytes = bytesOf(a);
   bytes = edited(bytes, "\r\n9999\r\n", "\r\n" + std::string(10 * 1024 * 1024, '7') + "x\r\n");
   b = readBack(bytes, &r, &sink);
   EXPECT_FALSE(r.ok);
@@ -421,8 +421,8 @@ TEST(ProjectFile, HugeLinesAndRandomBytes) {
   for (int k = 0; k < 200; ++k) {
     std::string noise(rng() % 4000, '\0');
     for (char& ch : noise) ch = static_cast<char>(rng());
-    readBack("MIRTA-54\r\n\r\n\r\n\r\n\r\n" + noise, &r, &sink);
-    EXPECT_FALSE(r.ok);
+    b->app.DlgPath = "/daten/p.dh";
+    EXPECT_FALSE(ReadProjectBytes(*b, "MIRTA-54\r\n\r\n\r\n\r\n\r\n" + noise, sink).ok);
   }
 }
 
