@@ -24,12 +24,22 @@ QFont QtPrinter::qfont(const reports::Font& font) const {
   return f;
 }
 
-double QtPrinter::columnWidth(const reports::Font& font) const {
-  QFontMetricsF metrics(qfont(font), device_);
+const QtPrinter::Measured& QtPrinter::measured(const reports::Font& font) const {
+  for (const auto& m : cache_)
+    if (m.key.name == font.name && m.key.size == font.size && m.key.bold == font.bold) return m;
+  Measured m;
+  m.key = font;
+  m.font = qfont(font);
+  QFontMetricsF metrics(m.font, device_);
   double width = metrics.horizontalAdvance(QLatin1Char('0'));
   if (width <= 0) width = metrics.averageCharWidth();
-  return width / device_->logicalDpiX();
+  m.columnWidth = width / device_->logicalDpiX();
+  m.ascent = metrics.ascent();
+  cache_.push_back(m);
+  return cache_.back();
 }
+
+double QtPrinter::columnWidth(const reports::Font& font) const { return measured(font).columnWidth; }
 
 void QtPrinter::beginIfNeeded() {
   if (painter_.isActive()) return;
@@ -39,10 +49,9 @@ void QtPrinter::beginIfNeeded() {
 
 void QtPrinter::drawText(double x, double y, int, std::string_view text, const reports::Font& font) {
   beginIfNeeded();
-  QFont f = qfont(font);
-  painter_.setFont(f);
-  QFontMetricsF metrics(f, device_);
-  QPointF baseline(x * device_->logicalDpiX(), y * device_->logicalDpiY() + metrics.ascent());
+  const Measured& m = measured(font);
+  if (painter_.font() != m.font) painter_.setFont(m.font);
+  QPointF baseline(x * device_->logicalDpiX(), y * device_->logicalDpiY() + m.ascent);
   painter_.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   pageHasContent_ = true;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "reports/printer.h"
 
@@ -39,6 +40,15 @@ class QtPrinter : public reports::Printer {
  private:
   QFont qfont(const reports::Font& font) const;
   void beginIfNeeded();
+  // Font and metrics of the last font used (reports change fonts rarely).
+  struct Measured {
+    reports::Font key;
+    QFont font;
+    double columnWidth = 0;  // inches
+    double ascent = 0;       // device pixels
+  };
+  const Measured& measured(const reports::Font& font) const;
+  mutable std::vector<Measured> cache_;
 
   QPagedPaintDevice* device_;
   QPainter painter_;
