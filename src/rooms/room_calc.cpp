@@ -363,7 +363,7 @@ class RoomCalculation {
     room_.Qhr = calc::single(room_.lines[0].Qt + room_.Qvr + room_.Qrh - room_.Qgain);
     room_.Qhrn = calc::single(room_.lines[0].Qtn + room_.Qvr + room_.Qrh - room_.Qgain);
     room_.QhrAr = room_.Ar > 0 ? calc::nearest16(static_cast<double>(room_.Qhr / room_.Ar)) : int16_t{0};
-    room_.Nth = room_.Vr > 0 ? room_.Vvr / room_.Vr : 0.0f;
+    room_.Nth = room_.Vr > 0 ? calc::divide(room_.Vvr, room_.Vr) : 0.0f;
   }
 
   Session& s_;

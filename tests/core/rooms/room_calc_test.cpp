@@ -389,6 +389,26 @@ TEST(RoomCalc, FailureOutsideTheLinePassEndsTheRoom) {
   EXPECT_EQ(r.Qvr, 777);
 }
 
+TEST(RoomCalc, AirChangeOverflowIsARunTimeFailure) {
+  // A room of almost no volume (a mistyped dimension) with 100 m3/h exhaust
+  // air and Ti = Te: every result fits, but qv,th / Vr exceeds the range of a
+  // real. It is reported as a failure instead of storing an infinite n th.
+  Session s = workedExample();
+  Room& r = room(s, 1, "Schacht", 1e-20f, 1e-10f, 1e-10f, -8);
+  r.lines[1] = RoomLine{};
+  r.Vmecinf = 100;
+  r.Nth = 0.5f;  // not reached
+  MessageSink sink;
+  RoomCalcInfo info = NcalcRa(s, 1, sink);
+  ASSERT_GT(r.Vr, 0);
+  EXPECT_EQ(r.Qhr, 0);
+  EXPECT_TRUE(info.failed);
+  ASSERT_EQ(sink.notices.size(), 1u);
+  EXPECT_EQ(sink.notices[0], "Fehler Überlauf");
+  EXPECT_EQ(r.RoomOk, 0);
+  EXPECT_EQ(r.Nth, 0.5f);
+}
+
 TEST(RoomCalc, FailureInsideTheLinePassEndsThatPassOnly) {
   // Nine rows in the ground table: reading it fails.
   Session s = workedExample();
