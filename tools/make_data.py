@@ -362,20 +362,20 @@ def standard_file(name, title, number, lang, stations, internal_key, din=False, 
 def write_standard_files():
     standard_file(
         "Standard-SIA-d.txt",
-        "Schweiz SN EN 12831-1 (SIA 384/2) - Richtwerte/Schätzwerte, prüfen (SOURCES.md)",
+        "Schweiz SN EN 12831-1 (SIA 384/2) - Richtwerte/Schätzwerte, vor Gebrauch prüfen",
         0, "de", swiss_station_section(False), "A.4.2")
     standard_file(
         "Standard-SIA-f.txt",
-        "Suisse SN EN 12831-1 (SIA 384/2) - valeurs indic./estimées à vérifier (SOURCES.md)",
+        "Suisse SN EN 12831-1 (SIA 384/2) - valeurs indic./estimées à vérifier avant usage",
         1, "fr", swiss_station_section(True), "A.4.2")
     standard_file(
         "Standard-DIN.txt",
-        "Deutschland DIN EN 12831-1 - Richtwerte aus Sekundärquellen, prüfen (SOURCES.md)",
+        "Deutschland DIN EN 12831-1 - Richtwerte aus Sekundärquellen, vor Gebrauch prüfen",
         2, "de", german_station_section(), "D.2", din=True,
         n50_override=("Luftdichtheit q env,50", "b_Luftdichtheit q50.bmp"))
     standard_file(
         "Standard-ÖNORM.txt",
-        "Österreich ÖNORM EN 12831-1 - Te,Ref selbst eingeben, Richtwerte prüfen (SOURCES.md)",
+        "Österreich ÖNORM EN 12831-1 - Te,Ref selbst eingeben, Richtwerte vor Gebrauch prüfen",
         3, "de", austrian_station_section(), "D.2")
 
 
