@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: mirta54-cli COMMAND ...\n"
     "  calc IN.dh [-o OUT.dh] [--json FILE|-]   recalculate components, rooms and building\n"
-    "  convert IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh]\n"
+    "  convert IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh] [--decimal-comma]\n"
     "                                           take over SIA 380/1 data\n"
     "  print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part all|title|components|rooms|catalog]\n"
     "        [--rooms A-B] [--components A-B]   print the reports\n";

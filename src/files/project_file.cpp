@@ -506,9 +506,9 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
            "ffnen Sie die aktuelle "
            "Standard-Datei",
            "Le ficher DH n'est pas compatible avec la norme actuelle, ouvrez le fichier standard actuel"));
+    // The caller recalculates the rooms with the basics as read, then clears
+    // BasicsOk and ResultsOk (FinishProjectRead).
     result.needsRoomRecalc = true;
-    session.project.basics.BasicsOk = 0;
-    session.project.basics.ResultsOk = 0;
   }
   // Step 17.
   DeriveFileTitle(app);

@@ -112,9 +112,14 @@ std::string roundedDigits(float value, int decimals) {
     else
       ++digits[i];
   }
-  std::string out = digits.substr(0, digits.size() - decimals);
-  if (out.empty()) out = "0";
-  if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+  const size_t intDigits = digits.size() - static_cast<size_t>(decimals);
+  std::string out;
+  if (intDigits == 0) out.push_back('0');
+  out.append(digits, 0, intDigits);
+  if (decimals > 0) {
+    out.push_back('.');
+    out.append(digits, intDigits, std::string::npos);
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include "app/open_project.h"
 #include "app/reset_project.h"
 #include "app/startup.h"
 #include "files/file_io.h"
@@ -14,10 +15,8 @@
 #include "gui/ui/message_lines.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
-#include "import/dolp_import.h"
 #include "model/project.h"
 #include "model/text.h"
-#include "rooms/room_calc.h"
 
 namespace mirta::gui {
 
@@ -133,21 +132,14 @@ bool frmSelect::ChooseFile() {
 
 void frmSelect::readProject() {
   MessageSink sink;
-  const ProjectReadResult read = ReadProjectFile(session_, sink);
+  ProjectReadResult read = ReadProjectFile(session_, sink);
   if (!read.ok) {
     if (!sink.error.empty()) showOpenError(sink.error);
     refreshCaptions();
     return;
   }
   if (!read.fileLine.empty()) setFileLine(read.fileLine);
-  if (read.needsImportPostProcessing) DolpImportPostProcess(session_, sink);
-  if (read.needsRoomRecalc) {
-    for (int r = 1; r <= kMaxRoom; ++r) {
-      if (session_.project.rooms[r].Qhr == 0) continue;
-      MessageSink quiet;
-      NcalcRa(session_, r, quiet);
-    }
-  }
+  FinishProjectRead(session_, read, sink);
   showNotices(dialogs_, this, qs(session_.app.Titel), sink);
   refreshCaptions();
 }

@@ -26,6 +26,11 @@ TEST(OpenProject, OlderVersionRecalculatesItsRooms) {
   std::string text = fixtureText();
   ASSERT_EQ(text.rfind("MIRTA-54\r\n", 0), 0u);
   text.replace(0, 8, "MIRTA-52");
+  // Basics stored as checked: the rooms must be calculated with them before the flags are cleared.
+  const std::string basics = "GRUNDLAGEN/GEB\xC4UDE\r\n\r\n0,0\r\n";
+  const size_t at = text.find(basics);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, basics.size(), "GRUNDLAGEN/GEB\xC4UDE\r\n\r\n-1,0\r\n");
   // An out-of-date result that the recalculation must replace.
   const fs::path path = fs::temp_directory_path() / ("mirta_open_52_" + std::to_string(::getpid()) + ".dh");
   std::ofstream(path, std::ios::binary) << text;
@@ -41,6 +46,8 @@ TEST(OpenProject, OlderVersionRecalculatesItsRooms) {
   EXPECT_EQ(s.project.basics.BasicsOk, 0);
   EXPECT_EQ(s.project.basics.ResultsOk, 0);
   EXPECT_NE(s.project.rooms[10].Qhr, 0);
+  // The rooms were calculated with the basics as read (valid), not as already cleared.
+  EXPECT_EQ(s.project.rooms[10].RoomOk, -1);
 }
 
 TEST(RecalculateAll, SmallHouseCompletes) {

@@ -229,7 +229,8 @@ TEST(ProjectFile, Version52ReadsTheOldSupplyTemperatureLayout) {
   EXPECT_EQ(r.version, 52);
   EXPECT_EQ(c->project.zones[1].Tsuz, 21);
   EXPECT_TRUE(r.needsRoomRecalc);
-  EXPECT_EQ(c->project.basics.BasicsOk, 0);
+  // The rooms are recalculated with the basics as read; the flags are cleared afterwards.
+  EXPECT_EQ(c->project.basics.BasicsOk, -1);
   EXPECT_EQ(c->project.basics.ResultsOk, 0);
   ASSERT_EQ(sink.notices.size(), 1u);
   EXPECT_EQ(sink.notices[0],
