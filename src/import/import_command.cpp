@@ -39,8 +39,12 @@ ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSin
     result.fileLine = read.fileLine;
   } else {
     result.stage = ImportStage::OtherExtension;
-    return result;
   }
+  // The option steers the project file reader only while the import runs: left
+  // set after a failed import, the next Open would skip the project
+  // information of the opened file and treat it as a DOLP import.
+  session.app.ImportOpt = 0;
+  if (result.stage == ImportStage::OtherExtension) return result;
   // Replacing the components of a project changes it: unlike a new project
   // made from the file, it must not count as saved.
   if (result.option == 2) session.app.Modified = -1;
@@ -56,6 +60,7 @@ ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char de
 
   if (app.ImportOpt == 1 && !host.resetProject()) {
     app.Handover.clear();
+    app.ImportOpt = 0;
     result.stage = ImportStage::ResetRefused;
     return result;
   }
@@ -66,6 +71,7 @@ ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char de
       host.chooseFile(app.DlgPath, ImportDialogTitle(session), ImportFileFilter(session.settings.Sprak));
   if (!chosen) {
     app.Handover.clear();
+    app.ImportOpt = 0;
     result.stage = ImportStage::FileCancelled;
     return result;
   }

@@ -52,12 +52,13 @@ struct ImportCommandResult {
 };
 
 // Runs the command. Errors go to sink.error, messages to sink.notices.
+// ImportOpt is 0 when it returns, also when it stopped early or failed.
 // decimalSep: the user's decimal separator (numbers of CSV files).
 ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink);
 
 // Reads the file chosen for the import (DlgPath, ImportType already set) by
 // the current ImportOpt; the reader part of RunImportCommand, also used by the
-// command line. ImportType is 0 afterwards.
+// command line. ImportType and ImportOpt are 0 afterwards, whatever happened.
 ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSink& sink);
 
 }  // namespace mirta

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Import, DolpFiles,
                            return name.substr(0, 6) + "_option" + std::to_string(param.param.option);
                          });
 
-TEST(DolpImport, MissingFileKeepsTheOption) {
+TEST(DolpImport, MissingFileEndsTheImport) {
   Session s;
   s.app.ImportOpt = 1;
   s.app.DlgPath = fixture("fehlt.dk");
@@ -152,7 +152,7 @@ TEST(DolpImport, MissingFileKeepsTheOption) {
   EXPECT_FALSE(ReadImportFile(s, '.', sink).ok);
   EXPECT_THAT(sink.error, ::testing::StartsWith("Fehler beim Öffnen von " + fixture("fehlt.dk") + ": "));
   EXPECT_TRUE(sink.notices.empty());
-  EXPECT_EQ(s.app.ImportOpt, 1);
+  EXPECT_EQ(s.app.ImportOpt, 0);  // a later Open must not read as an import
 }
 
 }  // namespace

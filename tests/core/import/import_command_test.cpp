@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "files/project_file.h"
 #include "import_test_support.h"
 
 namespace mirta {
@@ -74,12 +75,30 @@ TEST(ImportCommand, StopsWhereTheUserStops) {
     SCOPED_TRACE("option " + std::to_string(c.option));
     EXPECT_EQ(r.stage, c.stage);
     EXPECT_EQ(host.asked, c.asked);
-    EXPECT_EQ(s.app.ImportOpt, c.option);  // kept when nothing was read
+    EXPECT_EQ(s.app.ImportOpt, 0);
     if (c.stage == ImportStage::ResetRefused || c.stage == ImportStage::FileCancelled) {
       EXPECT_TRUE(s.app.Handover.empty());
     }
     EXPECT_TRUE(sink.error.empty());
     EXPECT_EQ(s.project.materials[5].Mat, "Gipsputz weiss");
+
+    // A project file opened afterwards is read as a project, not as an import.
+    Session saved;
+    saved.project.Obj[0] = "Projekt";
+    saved.project.basics.Hum = 450;
+    saved.project.components[2].Bauteilbez = "Wand gegen Keller";
+    saved.project.components[2].B = 0.5f;
+    saved.project.components[2].Status = -1;
+    std::string bytes, description;
+    ASSERT_TRUE(WriteProjectBytes(saved, bytes, description)) << description;
+    s.app.DlgPath = "/daten/projekt.dh";
+    MessageSink openSink;
+    ProjectReadResult read = ReadProjectBytes(s, bytes, openSink);
+    ASSERT_TRUE(read.ok) << openSink.error;
+    EXPECT_FALSE(read.needsImportPostProcessing);
+    EXPECT_EQ(s.project.Obj[0], "Projekt");
+    EXPECT_EQ(s.project.basics.Hum, 450);
+    EXPECT_EQ(s.project.components[2].Status, -1);  // not marked as an imported B value
   }
 }
 
