@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ struct GoldenCase {
   std::function<void(ReportJob&)> print;
 };
 
+// The case's name stands for the parameter in the test names (ctest shows
+// ".../title_de", not a dump of the struct's bytes).
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
 class GoldenReports : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenReports, MatchExpectedPageText) {
@@ -101,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Session& s, PrintRanges&) { testing::addLongRoom(s, 13, 50); },
                                  PrintRooms},
                       GoldenCase{"catalog_de", 0, nullptr, PrintCatalog},
-                      GoldenCase{"print_all_de", 0, nullptr, PrintAllParts}),
-    [](const ::testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });
+                      GoldenCase{"print_all_de", 0, nullptr, PrintAllParts}));
 
 TEST(SampleProject, HasTheDesignationLengthsTheGoldenTextsRelyOn) {
   Session s = testing::makeSampleSession();
