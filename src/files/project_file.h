@@ -31,8 +31,8 @@ struct ProjectReadResult {
   // Follow-ups for the caller, in this order, before the captions are refreshed:
   bool needsImportPostProcessing = false;  // ImportOpt != 0: the import post-processing
   // A MIRTA file older than version 53: recalculate (NcalcRa) every room 1..5000
-  // whose Qhr != 0. The compatibility message is already in sink.notices and
-  // BasicsOk = ResultsOk = 0 is already done.
+  // whose Qhr != 0, then BasicsOk = ResultsOk = 0 (RecalculateRoomsOfOldFile
+  // does both). The compatibility message is already in sink.notices.
   bool needsRoomRecalc = false;
 };
 
