@@ -27,6 +27,7 @@ class UiTest : public QObject {
   void commitOnChange();
   void closingCommitKeepsValueOfBadText();
   void focusLossCommitsSelectsAndHints();
+  void keysTypedRightAfterEnteringReplaceTheText();
   void keyPreviewSeesKeysFirstAndEscapeClicksCancel();
   void windowMemoryRestoresPositionAndSize();
   void filtersFromPairs();
@@ -228,6 +229,39 @@ void UiTest::focusLossCommitsSelectsAndHints() {
   QTest::keyClicks(second, QStringLiteral("3"));
   first->setFocus();
   QCOMPARE(v2, 12.5f);
+}
+
+// A typist moves on (Tab, or Enter handled by the window) and types at once:
+// the keys may arrive before any queued work runs, and none may be lost.
+void UiTest::keysTypedRightAfterEnteringReplaceTheText() {
+  Session session;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new QLineEdit(&window);
+  auto* second = new QLineEdit(&window);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  float v1 = 0, v2 = 12.5f;
+  FieldBinder binder(&window, session, '.');
+  binder.bindFloat(first, [&]() -> float& { return v1; });
+  binder.bindFloat(second, [&]() -> float& { return v2; });
+  binder.showAll();
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason}) {
+    first->setFocus(reason);
+    QApplication::processEvents();
+    second->setFocus(reason);
+    QTest::keyClick(second, Qt::Key_5);
+    QApplication::processEvents();  // whatever the focus change queued runs now
+    QTest::keyClick(second, Qt::Key_0);
+    QCOMPARE(second->text(), QStringLiteral("50"));
+    first->setFocus(reason);
+    QCOMPARE(v2, 50.f);
+    v2 = 12.5f;
+    binder.show(second);
+  }
 }
 
 void UiTest::keyPreviewSeesKeysFirstAndEscapeClicksCancel() {

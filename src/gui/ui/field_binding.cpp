@@ -222,7 +222,12 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
   const int sprak = session_.settings.Sprak;
 
   if (type == QEvent::FocusIn) {
-    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    // Select at once, so that a key typed right after Tab or Enter replaces the
+    // old text; a click places the cursor after this event, so a field entered
+    // by the mouse selects once the click is done.
+    edit->selectAll();
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
     if (helpLine_) helpLine_->setText(helpText(sprak, field->spec.hintGerman, field->spec.hintFrench));
     return false;
   }
