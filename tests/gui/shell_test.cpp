@@ -594,7 +594,9 @@ void ShellTest::otherCatalogByKey() {
   QVERIFY(h.session.app.Handover.empty());
 
   h.dialogs.files.push_back(folder.path("Testkat.txt"));
+  h.session.app.Modified = -1;  // unsaved changes
   QTest::keyClick(h.window.get(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+  QCOMPARE(h.session.app.Modified, int16_t{-1});  // still unsaved: exit warns, autosave runs
   QVERIFY(h.session.project.materials[2].Mat.empty());
   QCOMPARE(h.session.project.materials[5].Mat, std::string("Holz"));
   QCOMPARE(h.text("lblDatei"),
@@ -622,7 +624,9 @@ void ShellTest::openStandardFile() {
   b.Station = 3;
   b.BasicsOk = b.ResultsOk = -1;
   h.dialogs.files.push_back(folder.path("Standard-SIA-f.txt"));
+  h.session.app.Modified = -1;  // unsaved changes
   h.trigger("mnuFOpenStandard");
+  QCOMPARE(h.session.app.Modified, int16_t{-1});  // still unsaved: exit warns, autosave runs
   const FileRequest& r = h.dialogs.openRequests.at(0);
   QCOMPARE(r.title, QStringLiteral("MIRTA-54      Oeffnen Standard"));
   QCOMPARE(r.filters, QStringList{QStringLiteral("Standarddateien  Standard*.txt (Standard*.txt)")});

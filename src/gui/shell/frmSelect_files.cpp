@@ -191,10 +191,12 @@ void frmSelect::loadOtherCatalog() {
   AppState& app = session_.app;
   app.DlgPath = joinPath(session_.programDir, "*at.txt");
   app.DlgKind = 5;
+  const int16_t modified = app.Modified;
   if (!ChooseFile()) {
     app.Handover.clear();
     return;
   }
+  app.Modified = modified;  // choosing a catalog saves nothing: unsaved changes stay unsaved
   const CatalogLoadResult loaded = LoadAnotherCatalog(session_, app.DlgPath);
   if (!loaded.ok) {
     showOpenError(loaded.message);
@@ -207,10 +209,12 @@ void frmSelect::OpenStandardFile() {
   AppState& app = session_.app;
   app.DlgPath = joinPath(session_.programDir, "Standard*.txt");
   app.DlgKind = 4;
+  const int16_t modified = app.Modified;
   if (!ChooseFile()) {
     app.Handover.clear();
     return;
   }
+  app.Modified = modified;  // choosing a standard file saves nothing: unsaved changes stay unsaved
   MessageSink sink;
   const StandardOpenResult opened = mirta::OpenStandardFile(session_, app.DlgPath, sink);
   if (!sink.error.empty()) showOpenError(sink.error);
