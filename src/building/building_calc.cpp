@@ -37,6 +37,7 @@ class BuildingCalculation {
       componentCheck();
       basicsCheck();
       zoneAssignmentCheck();
+      refreshUncalculatedRooms();
       zoneSums();
       exposedFacades();
       simultaneity();
@@ -139,6 +140,20 @@ class BuildingCalculation {
         throw Stop{text(" Raum " + n + "  ist keiner Zone zugeordnet",
                         " Le local " + n + "  n'est pas dans une zone")};
       }
+    }
+  }
+
+  // The zone sums below take each room's stored floor and envelope areas. A
+  // room not calculated since a change (RoomOk 0: a component it uses was
+  // changed, say a B value from 1 to 0) still holds its old areas, and the
+  // zones' envelope (which shares out the infiltration) would be summed from
+  // them: the result would change again at the next run. Such rooms are
+  // calculated quietly first; their messages come with the first pass.
+  void refreshUncalculatedRooms() {
+    for (int r = 1; r <= kMaxRoom; ++r) {
+      if (!exists(room(r)) || room(r).RoomOk != 0) continue;
+      MessageSink unseen;
+      NcalcRa(s_, r, unseen, groundTable_);
     }
   }
 

@@ -66,5 +66,34 @@ TEST(RecalculateAll, SmallHouseCompletes) {
   EXPECT_NEAR(s.project.building.Qhl, 2958.148, 0.01);  // see tests/cli/cli_calc_test.cpp
 }
 
+TEST(RecalculateAll, FirstRunAfterAComponentChangeIsFinal) {
+  // A wall changed to a wall against a heated neighbour (B 1 -> 0): the rooms
+  // using it are marked as not calculated, as the component editor does, and
+  // keep their old envelope areas until they are calculated again. The
+  // building calculation must not sum those old areas into the zones' envelope
+  // (which distributes the infiltration): the first run already gives the
+  // result that every later run confirms.
+  const fs::path path = fs::temp_directory_path() / ("mirta_change_" + std::to_string(::getpid()) + ".dh");
+  std::ofstream(path, std::ios::binary) << fixtureText();
+  Session s;
+  MessageSink sink;
+  ASSERT_TRUE(OpenProject(s, path.string(), sink).read.ok) << sink.error;
+  fs::remove(path);
+  ASSERT_EQ(RecalculateAll(s).result.outcome, BuildingOutcome::Completed);
+  s.project.components[1].B = 0;
+  for (int r = 1; r <= kMaxRoom; ++r) {
+    Room& room = s.project.rooms[static_cast<size_t>(r)];
+    for (int j = 1; j <= room.LineMax; ++j)
+      if (room.lines[static_cast<size_t>(j)].Art == 1) room.RoomOk = 0;
+  }
+  MessageSink first, second;
+  ASSERT_EQ(NcalcGeb(s, first).outcome, BuildingOutcome::Completed) << first.error;
+  const float qhl = s.project.building.Qhl;
+  const float aenv = s.project.zones[1].Aenvz;
+  ASSERT_EQ(NcalcGeb(s, second).outcome, BuildingOutcome::Completed) << second.error;
+  EXPECT_EQ(s.project.building.Qhl, qhl);
+  EXPECT_EQ(s.project.zones[1].Aenvz, aenv);
+}
+
 }  // namespace
 }  // namespace mirta
