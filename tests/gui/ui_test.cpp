@@ -2,7 +2,9 @@
 // window memory.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -31,6 +33,7 @@ class UiTest : public QObject {
   void keyPreviewSeesKeysFirstAndEscapeClicksCancel();
   void windowMemoryRestoresPositionAndSize();
   void filtersFromPairs();
+  void questionButtonsSpeakTheProgramsLanguage();
 };
 
 namespace {
@@ -329,6 +332,33 @@ void UiTest::filtersFromPairs() {
   QCOMPARE(
       qtFilters(QStringLiteral("Hilfe-Dateien|?_*.??p|Fichiers d'aide|? *.??p|")),
       (QStringList{QStringLiteral("Hilfe-Dateien (?_*.??p)"), QStringLiteral("Fichiers d'aide (? *.??p)")}));
+}
+
+void UiTest::questionButtonsSpeakTheProgramsLanguage() {
+  int sprak = 0;
+  QtDialogProvider dialogs([&] { return sprak; });
+  const QList<std::tuple<int, Answer, QString>> cases = {
+      {0, Answer::No, QStringLiteral("&Ja &Nein default &Nein")},
+      {1, Answer::No, QStringLiteral("&Oui &Non default &Non")},
+      {1, Answer::Yes, QStringLiteral("&Oui &Non default &Oui")},
+      {2, Answer::Yes, QStringLiteral("&Ja &Nein default &Ja")}};
+  for (const auto& [language, preselected, expected] : cases) {
+    sprak = language;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = box->button(QMessageBox::Yes)->text() + QLatin1Char(' ') + box->button(QMessageBox::No)->text() +
+             QStringLiteral(" default ") + box->defaultButton()->text();
+      box->button(QMessageBox::No)->click();
+    });
+    Question question;
+    question.title = QStringLiteral("MIRTA-54");
+    question.text = QStringLiteral("Beenden ?");
+    question.defaultAnswer = preselected;
+    QCOMPARE(dialogs.ask(nullptr, question), Answer::No);
+    QCOMPARE(seen, expected);
+  }
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "gui/ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -72,6 +73,15 @@ Answer QtDialogProvider::ask(QWidget* parent, const Question& question) {
     case Buttons::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
+  }
+  if (sprak_) {
+    const bool french = sprak_() == 1;
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+      yes->setText(QString::fromLatin1(french ? "&Oui" : "&Ja"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+      no->setText(QString::fromLatin1(french ? "&Non" : "&Nein"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+      cancel->setText(QString::fromLatin1(french ? "Annuler" : "Abbrechen"));
   }
   box.setDefaultButton(toQt(question.defaultAnswer));
   switch (box.exec()) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -62,12 +63,18 @@ class DialogProvider {
 
 class QtDialogProvider final : public DialogProvider {
  public:
+  // sprak: the language of the moment (Sprak); the Yes, No and Cancel buttons
+  // of questions are labelled in it ("Ja"/"Nein", "Oui"/"Non").
+  explicit QtDialogProvider(std::function<int()> sprak = {}) : sprak_(std::move(sprak)) {}
   Answer ask(QWidget* parent, const Question& question) override;
   void inform(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
   std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
   std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
   bool setupPrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, const FontRequest& request) override;
+
+ private:
+  std::function<int()> sprak_;
 };
 
 // "MIRTA-Dateien  *.dh|*.dh|Ostrel-Dateien  *.csv|*.csv" -> one Qt filter per
