@@ -36,8 +36,8 @@ class BuildingCalculation {
       groundWallCheck();
       componentCheck();
       basicsCheck();
-      zoneAssignmentCheck();
       refreshUncalculatedRooms();
+      zoneAssignmentCheck();
       zoneSums();
       exposedFacades();
       simultaneity();
@@ -143,12 +143,14 @@ class BuildingCalculation {
     }
   }
 
-  // The zone sums below take each room's stored floor and envelope areas. A
-  // room not calculated since a change (RoomOk 0: a component it uses was
-  // changed, say a B value from 1 to 0) still holds its old areas, and the
-  // zones' envelope (which shares out the infiltration) would be summed from
-  // them: the result would change again at the next run. Such rooms are
-  // calculated quietly first; their messages come with the first pass.
+  // The zone check and the zone sums below take each room's stored zone and
+  // floor and envelope areas. A room not calculated since a change (RoomOk 0:
+  // the zones were changed, or a component it uses, say a B value from 1 to
+  // 0) still holds its old zone and areas: the check would stop on a zone the
+  // room no longer has, and the zones' envelope (which shares out the
+  // infiltration) would be summed from old areas, so that the result changed
+  // again at the next run. Such rooms are calculated quietly first; their
+  // messages come with the first pass.
   void refreshUncalculatedRooms() {
     for (int r = 1; r <= kMaxRoom; ++r) {
       if (!exists(room(r)) || room(r).RoomOk != 0) continue;

@@ -95,5 +95,23 @@ TEST(RecalculateAll, FirstRunAfterAComponentChangeIsFinal) {
   EXPECT_EQ(s.project.zones[1].Aenvz, aenv);
 }
 
+TEST(RecalculateAll, ZoneCheckUsesTheRoomsCurrentZone) {
+  // The zones were changed so that a room without a zone now lies in one: the
+  // change marked every room as not calculated, and the room still holds its
+  // old zone 0. The building calculation must not stop on it.
+  const fs::path path = fs::temp_directory_path() / ("mirta_zone_" + std::to_string(::getpid()) + ".dh");
+  std::ofstream(path, std::ios::binary) << fixtureText();
+  Session s;
+  MessageSink sink;
+  ASSERT_TRUE(OpenProject(s, path.string(), sink).read.ok) << sink.error;
+  fs::remove(path);
+  ASSERT_EQ(RecalculateAll(s).result.outcome, BuildingOutcome::Completed);
+  for (int r = 1; r <= kMaxRoom; ++r) s.project.rooms[static_cast<size_t>(r)].RoomOk = 0;
+  s.project.rooms[1].RoomZone = 0;
+  MessageSink building;
+  EXPECT_EQ(NcalcGeb(s, building).outcome, BuildingOutcome::Completed) << building.error;
+  EXPECT_GT(s.project.rooms[1].RoomZone, 0);
+}
+
 }  // namespace
 }  // namespace mirta

@@ -167,6 +167,7 @@ const StopCase kStops[] = {
     {"zone assignment",
      [](Session& s) {
        Room& r = room(s, 150, "Ausserhalb", 3, 3, 2.5f);
+       line(s, 150, 1, 4, 1, 3, 2.5f);
        r.Qhr = 100;
        r.RoomZone = 0;
      },
