@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "cli/commands.h"
 #include "files/project_file.h"
+#include "model/numeric.h"
 
 namespace mirta::cli {
 namespace {
@@ -38,11 +39,7 @@ bool parse(const Args& args, CalcArgs& c) {
   return !c.in.empty();
 }
 
-std::string number(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
-  return buf;
-}
+std::string number(float v) { return printfGeneral(v, 6); }
 
 void printLines(std::ostream& os, const std::string& prefix, const std::string& error,
                 const std::string& warning, const std::vector<std::string>& notices) {

@@ -72,9 +72,7 @@ std::string singleText(float v, char sep) {
 // A value already rounded to `decimals` places, in plain decimal notation
 // without trailing zeros ("2.35", "10", never "1e-05").
 std::string roundedText(double v, int decimals, char sep) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string s(buf);
+  std::string s = printfFixed(v, decimals);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -221,6 +219,25 @@ float MinOf(double a, double b) { return static_cast<float>(a < b ? a : b); }
 float MinOf(double a, double b, double c) {
   double m = a < b ? a : b;
   return static_cast<float>(c < m ? c : m);
+}
+
+std::string printfFixed(double value, int decimals) {
+  char buf[400];
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+  if (res.ec != std::errc()) return "0";
+  return std::string(buf, res.ptr);
+}
+
+std::string printfGeneral(double value, int precision, bool upperCase) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+  if (res.ec != std::errc()) return "0";
+  std::string s(buf, res.ptr);
+  if (upperCase)
+    for (auto& c : s)
+      if (c == 'e') c = 'E';
+  return s;
 }
 
 double roundHalfEven(double x) { return std::nearbyint(x); }

@@ -30,6 +30,12 @@ bool toInt16(double x, int16_t& out);
 // floor(x * 10^n + 0.5) / 10^n, the rounding of values shown with n decimals.
 double roundShown(double x, int n);
 
+// printf's "%.*f" and "%.*g" ("%.*G" with upperCase) in the "C" form, whatever
+// locale the C library was switched to (a GUI toolkit switches it to the
+// user's, which would put commas into files and reports).
+std::string printfFixed(double value, int decimals);
+std::string printfGeneral(double value, int precision, bool upperCase = false);
+
 // Leading-number rule: leading blanks skipped, the longest prefix that forms a
 // number (point as decimal separator) is taken; 0 when there is none.
 double leadingNumber(std::string_view s);

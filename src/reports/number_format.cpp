@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/numeric.h"
+
 namespace mirta::reports {
 namespace {
 
@@ -11,9 +13,7 @@ namespace {
 // exponent form for very large or small magnitudes ("1.234568E+07", "1E-05").
 std::string shortest(double value) {
   if (value == 0 || !std::isfinite(value)) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7G", value);
-  return buf;
+  return printfGeneral(value, 7, true);
 }
 
 }  // namespace

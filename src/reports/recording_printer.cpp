@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/numeric.h"
 #include "model/text.h"
 
 namespace mirta::reports {
@@ -48,9 +49,8 @@ std::string fontMark(const Font& f, const Font& normal) {
   if (f.bold && !normal.bold) mark += "b";
   if (!f.bold && normal.bold) mark += "n";
   if (f.size != normal.size) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "s%g", static_cast<double>(f.size));
-    mark += mark.empty() ? buf : std::string(" ") + buf;
+    const std::string size = "s" + printfGeneral(f.size, 6);
+    mark += mark.empty() ? size : " " + size;
   }
   if (f.name != normal.name) mark += mark.empty() ? "f=" + f.name : " f=" + f.name;
   return mark;
@@ -85,9 +85,7 @@ std::string renderJob(const PrintedJob& job, const TextRenderOptions& options) {
         previousY = line.y + lh;
       }
       if (options.showPositions) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%6.2f|", line.y / lh);
-        out += buf;
+        out += text::padLeft(printfFixed(line.y / lh, 2), 6) + "|";
       }
       out += lineText(line);
       if (options.showFontMarks) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace mirta {
 
 struct FormatCase {
@@ -110,6 +113,21 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
   EXPECT_DOUBLE_EQ(x, 2.5);
   EXPECT_FALSE(parseNumber("2,5", x, '.'));
   EXPECT_FALSE(parseNumber("", x));
+}
+
+TEST(PrintfForms, AreTheCFormWhateverTheLocale) {
+  // A GUI toolkit switches the C library to the user's locale; these must not follow it.
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_CH.UTF-8") ||
+                     std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+  EXPECT_EQ(printfFixed(3.14159, 2), "3.14");
+  EXPECT_EQ(printfGeneral(1234567.8, 7, true), "1234568");
+  EXPECT_EQ(printfGeneral(0.000015, 7, true), "1.5E-05");
+  EXPECT_EQ(printfGeneral(12.5, 6), "12.5");
+  EXPECT_EQ(EvalExpr("2.5x4.1", 2), "10.25");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!comma) GTEST_LOG_(INFO) << "no comma locale installed: checked in the C locale only";
 }
 
 }  // namespace mirta
