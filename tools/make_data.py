@@ -188,22 +188,26 @@ def fixed(text, width):
 def swiss_station_section(french):
     if french:
         key = ("A.4.R Stations de référence (40 stations SIA 2028). Altitude: liste WMO/MétéoSuisse; "
-               "Te,Ref: source secondaire, valeur indicative à vérifier; Te,m: estimation ou valeur "
-               "normale de mémoire, à remplacer par SIA 2028 / normes MétéoSuisse")
+               "Te,Ref: source secondaire, valeur indicative à vérifier; Te,m: estimation sans source "
+               "ou normale climatologique indicative (voir chaque ligne), à remplacer par SIA 2028 / "
+               "normales MétéoSuisse")
         head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  provenance Te,m"
         units = " " * 28 + "      m" + "     °C" + "     °C"
         first = "Saisie libre"
-        tags = {"est": "Te,m estimée, à vérifier", "K": "Te,m norme 1981-2010 (mémoire), à vérifier"}
-        alt_k = ", altitude actuelle"
+        tags = {"est": "Te,m estimation sans source, à remplacer",
+                "K": "Te,m valeur indicative (normale 1981-2010), à vérifier"}
+        alt_k = "; altitude indicative (MétéoSuisse actuelle), à vérifier"
     else:
         key = ("A.4.R Referenzstationen (40 Stationen SIA 2028). Höhe: WMO/MeteoSchweiz-Stationsliste; "
-               "Te,Ref: Sekundärquelle, Richtwert prüfen; Te,m: Schätzung oder Normwert aus "
-               "Erinnerung, durch SIA 2028 / MeteoSchweiz-Normwerte ersetzen")
+               "Te,Ref: Sekundärquelle, Richtwert prüfen; Te,m: Schätzwert ohne Quelle oder "
+               "Klimanormwert als Richtwert (je Zeile vermerkt), durch SIA 2028 / "
+               "MeteoSchweiz-Klimanormwerte ersetzen")
         head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  Herkunft Te,m"
         units = " " * 28 + "      m" + "     °C" + "     °C"
         first = "Eingabe von Hand"
-        tags = {"est": "Te,m geschätzt, prüfen", "K": "Te,m Normwert 1981-2010 (Erinnerung), prüfen"}
-        alt_k = ", Höhe heute"
+        tags = {"est": "Te,m Schätzwert ohne Quelle, ersetzen",
+                "K": "Te,m Richtwert (Klimanormwert 1981-2010), prüfen"}
+        alt_k = "; Höhe Richtwert (MeteoSchweiz heute), prüfen"
     rows = [first]
     stations = sorted(SWISS_STATIONS, key=lambda s: sort_key(s[1] if french else s[0]))
     for de, fr, alt, alt_tag, te, tem, tem_tag in stations:
@@ -290,7 +294,7 @@ INTERNAL_EN = [  # EN 12831-1:2017 Table B.14 (= EN 12831:2003 Table D.2) [S]
     ("Schulzimmer", "Salle de classe", 20),
     ("Kinderkrippe", "Crèche", 20),
     ("Warenhaus", "Grand magasin", 16),
-    ("Kirche", "Eglise", 15),
+    ("Kirche", "Église", 15),
     ("Museum, Galerie", "Musée, galerie", 16),
 ]
 INTERNAL_DIN = [  # DIN/TS 12831-1 style values from a secondary source [S2]
@@ -386,11 +390,11 @@ def write_standard_files():
 # Remarks (German, French) naming the source; at most 25 characters so that
 # the printed catalog shows them whole.
 SRC = {
-    "S": ("Quelle: DIN V 4108-4", "Source: DIN V 4108-4"),
+    "S": ("Quelle: BuildingSystems", "Source: BuildingSystems"),
     "T": ("Quelle: TEASER (RWTH)", "Source: TEASER (RWTH)"),
     "B": ("Quelle: BuildSysPro (EDF)", "Source: BuildSysPro (EDF)"),
     "S2": ("Sekundärquelle, prüfen", "Source second., vérifier"),
-    "ISO": ("ISO 10456 Tab.3, prüfen", "ISO 10456 tab.3, vérifier"),
+    "ISO": ("ISO 10456 typ., prüfen", "ISO 10456 typ., vérifier"),
     "DIN": ("DIN 4108-4 typ., prüfen", "DIN 4108-4 typ., vérifier"),
     "PRD": ("Richtwert, Produkt prüfen", "valeur typ., voir produit"),
     "SOIL": ("ISO 13370 Kat., prüfen", "ISO 13370 cat., vérifier"),
@@ -587,8 +591,10 @@ CATALOG = [
         ("PU-Schaum (Fugenschaum)", "Mousse PU (joints)", 70, 0.05, "ISO"),
         ("PE-Schaum", "Mousse polyéthylène", 70, 0.05, "ISO"),
     ]),
-    (701, "Ruhende Luftschichten (Wärmestrom: -'- auf, <-> horizontal, -.- ab)",
-     "Lames d'air non ventilées (flux: -'- montant, <-> horizontal, -.- descendant)", [
+    # The heading carries none of the three marks: a heading code entered as a
+    # layer must not pass for an air layer.
+    (701, "Ruhende Luftschichten (Richtung des Wärmestroms am Zeilenende)",
+     "Lames d'air non ventilées (sens du flux en fin de ligne)", [
         ("Luftschicht ruhend, Wärmestrom aufwärts -'-", "Lame d'air non ventilée, flux montant -'-", 1, 0, "AIR"),
         ("Luftschicht ruhend, Wärmestrom horizontal <->", "Lame d'air non ventilée, flux horizontal <->", 1, 0, "AIR"),
         ("Luftschicht ruhend, Wärmestrom abwärts -.-", "Lame d'air non ventilée, flux descendant -.-", 1, 0, "AIR"),

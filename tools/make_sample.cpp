@@ -291,8 +291,11 @@ bool build(const std::string& dir, bool fr) {
   b.zone(3, "OG", 20, 29, 3, 2.5f, 0.3f);
 
   // Basement (heated hobby room and shower; the rest of the basement is unheated).
+  // The hobby room has a window to a light well: with an opening it gets its
+  // minimum air change.
   b.room(1, b.t("Hobbyraum", "Salle de loisirs"), 20, 5, 4, 2.4f,
-         {{N, kGroundWall, 5, 2.4f, 1, 0, 0, 0},
+         {{N, kGroundWall, 5, 2.4f, 1, 0.9f * 1.4f, 0, 0},
+          {N, kWindow1, 0.9f, 1.4f, 1, 0, 0, 0},
           {W, kGroundWall, 4, 2.4f, 1, 0, 0, 0},
           {E, kCellarWall, 4, 2.4f, 1, 0, 0, 0},
           {DOWN, kGroundFloor, 5, 4, 1, 0, 0, 0}});

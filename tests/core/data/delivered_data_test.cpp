@@ -131,6 +131,14 @@ TEST_P(DeliveredStandard, EveryStationPassesTheBasicsCheckWithPlausibleClimate) 
     EXPECT_FALSE(text::trim(b.StationName).empty());
     EXPECT_TRUE(names.insert(text::trim(b.StationName)).second) << "station listed twice";
     if (sprak == 3) continue;
+    if (sprak < 2) {
+      // Values that are estimates or typical values say so in their row.
+      const std::string remark = text::mid(list.stations[i].row, 50, 200);
+      const bool marked =
+          remark.find("prüfen") != std::string::npos || remark.find("ersetzen") != std::string::npos ||
+          remark.find("vérifier") != std::string::npos || remark.find("remplacer") != std::string::npos;
+      EXPECT_TRUE(marked) << "no provenance remark after the numbers";
+    }
     EXPECT_GE(b.Tenorm, -25);
     EXPECT_LE(b.Tenorm, 0);
     EXPECT_GE(b.Te0, -3);
@@ -252,14 +260,20 @@ TEST_P(DeliveredCatalog, MaterialsInGroupsWithSourcesAndValuesTheEditorAccepts) 
 
 TEST_P(DeliveredCatalog, ThreeMarkedAirLayersAndGroundSoils) {
   const std::vector<Material> catalog = readCatalog(GetParam());
-  std::vector<std::string> airLayers;
-  for (const Material& m : catalog)
-    if (m.Rho > 0 && m.La == 0) airLayers.push_back(m.Mat);
-  ASSERT_EQ(airLayers.size(), 3u);
-  // Each carries exactly one of the three marks the layer calculation looks for.
+  int airLayers = 0;
+  for (const Material& m : catalog) airLayers += m.Rho > 0 && m.La == 0;
+  EXPECT_EQ(airLayers, 3);
+  // Each of the three marks the layer calculation looks for is carried by one
+  // entry only, an air layer: a group heading (La 0 too) entered as a layer
+  // code must not pass for an air layer.
   for (const char* mark : {"-'-", "<->", "-.-"}) {
     int hits = 0;
-    for (const std::string& mat : airLayers) hits += mat.find(mark) != std::string::npos;
+    for (const Material& m : catalog) {
+      if (m.Mat.find(mark) == std::string::npos) continue;
+      ++hits;
+      EXPECT_GT(m.Rho, 0) << m.Mat;
+      EXPECT_EQ(m.La, 0) << m.Mat;
+    }
     EXPECT_EQ(hits, 1) << mark;
   }
   // Soils: the materials of the last group, conductivities 1.5 .. 3.5.
@@ -298,6 +312,22 @@ TEST(DeliveredCatalogs, GermanAndFrenchShareCodesAndValues) {
     differentNames += a.Mat != b.Mat;
   }
   EXPECT_GT(differentNames, 150) << "French designations";
+}
+
+// The French files hold no German text (place names aside); the catalog's
+// first lines are fixed by the file layout.
+TEST(DeliveredFrenchFiles, HoldNoGermanText) {
+  std::vector<std::string> texts(kStdrdLines);
+  std::string description;
+  ASSERT_TRUE(LoadStandardFile(dataPath("Standard-SIA-f.txt"), texts, description)) << description;
+  for (const Material& m : readCatalog("Catmat.txt")) {
+    texts.push_back(m.Mat);
+    texts.push_back(m.Matbem);
+  }
+  for (const std::string& text : texts)
+    for (const char* german : {"prüf", "Quelle", "Richtwert", "Schätz", "geschätzt", "Bild)", "Raumart",
+                               "Eingabe", "Wärme", "Luft", "stein", "platte", "putz", "ß"})
+      EXPECT_EQ(text.find(german), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------------------

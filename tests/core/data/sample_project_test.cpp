@@ -9,6 +9,8 @@
 #include "app/open_project.h"
 #include "app/recalculate.h"
 #include "app/startup.h"
+#include "files/catalog_file.h"
+#include "files/standard_file.h"
 
 namespace mirta {
 namespace {
@@ -28,6 +30,30 @@ TEST_P(DeliveredSample, RecalculatesWithoutErrorToItsSavedResult) {
   const float savedQhl = session.project.building.Qhl;
   const int expectedSprak = std::string(GetParam()) == "Exemple.dh" ? 1 : 0;
   EXPECT_EQ(session.settings.Sprak, expectedSprak);
+
+  // The project carries copies of the standard text and of the catalog; they
+  // must be those delivered beside it, or the sample shows outdated values.
+  const std::filesystem::path data(MIRTA_DATA);
+  std::string description;
+  std::vector<std::string> standard(kStdrdLines);
+  ASSERT_TRUE(
+      LoadStandardFile((data / (expectedSprak == 1 ? "Standard-SIA-f.txt" : "Standard-SIA-d.txt")).string(),
+                       standard, description))
+      << description;
+  for (size_t i = 0; i < standard.size(); ++i) {
+    ASSERT_EQ(session.Stdrd[i], standard[i]) << "standard line " << i;
+    if (standard[i] == "===") break;
+  }
+  std::vector<Material> catalog(kMaxMaterial + 1);
+  ASSERT_TRUE(ReadCatalogFile((data / (expectedSprak == 1 ? "Catmat.txt" : "Baukat.txt")).string(), catalog,
+                              description))
+      << description;
+  for (int code = 1; code <= kMaxMaterial; ++code) {
+    const Material& a = session.project.materials[static_cast<size_t>(code)];
+    const Material& b = catalog[static_cast<size_t>(code)];
+    EXPECT_TRUE(a.Mat == b.Mat && a.Rho == b.Rho && a.La == b.La && a.Matbem == b.Matbem)
+        << "catalog code " << code;
+  }
 
   const RecalcReport report = RecalculateAll(session);
   // Every component method is used, and none is incorrect.
