@@ -66,6 +66,17 @@ TEST(RecalculateAll, SmallHouseCompletes) {
   EXPECT_NEAR(s.project.building.Qhl, 2958.148, 0.01);  // see tests/cli/cli_calc_test.cpp
 }
 
+// The small house opened from a file and recalculated completely.
+void openCalculatedSmallHouse(Session& s) {
+  const fs::path path = fs::temp_directory_path() / ("mirta_calc_" + std::to_string(::getpid()) + ".dh");
+  std::ofstream(path, std::ios::binary) << fixtureText();
+  MessageSink sink;
+  const bool read = OpenProject(s, path.string(), sink).read.ok;
+  fs::remove(path);
+  ASSERT_TRUE(read) << sink.error;
+  ASSERT_EQ(RecalculateAll(s).result.outcome, BuildingOutcome::Completed);
+}
+
 TEST(RecalculateAll, FirstRunAfterAComponentChangeIsFinal) {
   // A wall changed to a wall against a heated neighbour (B 1 -> 0): the rooms
   // using it are marked as not calculated, as the component editor does, and
@@ -73,13 +84,9 @@ TEST(RecalculateAll, FirstRunAfterAComponentChangeIsFinal) {
   // building calculation must not sum those old areas into the zones' envelope
   // (which distributes the infiltration): the first run already gives the
   // result that every later run confirms.
-  const fs::path path = fs::temp_directory_path() / ("mirta_change_" + std::to_string(::getpid()) + ".dh");
-  std::ofstream(path, std::ios::binary) << fixtureText();
   Session s;
-  MessageSink sink;
-  ASSERT_TRUE(OpenProject(s, path.string(), sink).read.ok) << sink.error;
-  fs::remove(path);
-  ASSERT_EQ(RecalculateAll(s).result.outcome, BuildingOutcome::Completed);
+  openCalculatedSmallHouse(s);
+  if (HasFatalFailure()) return;
   s.project.components[1].B = 0;
   for (int r = 1; r <= kMaxRoom; ++r) {
     Room& room = s.project.rooms[static_cast<size_t>(r)];
@@ -99,13 +106,9 @@ TEST(RecalculateAll, ZoneCheckUsesTheRoomsCurrentZone) {
   // The zones were changed so that a room without a zone now lies in one: the
   // change marked every room as not calculated, and the room still holds its
   // old zone 0. The building calculation must not stop on it.
-  const fs::path path = fs::temp_directory_path() / ("mirta_zone_" + std::to_string(::getpid()) + ".dh");
-  std::ofstream(path, std::ios::binary) << fixtureText();
   Session s;
-  MessageSink sink;
-  ASSERT_TRUE(OpenProject(s, path.string(), sink).read.ok) << sink.error;
-  fs::remove(path);
-  ASSERT_EQ(RecalculateAll(s).result.outcome, BuildingOutcome::Completed);
+  openCalculatedSmallHouse(s);
+  if (HasFatalFailure()) return;
   for (int r = 1; r <= kMaxRoom; ++r) s.project.rooms[static_cast<size_t>(r)].RoomOk = 0;
   s.project.rooms[1].RoomZone = 0;
   MessageSink building;
