@@ -38,25 +38,25 @@ class UiTest : public QObject {
 
 namespace {
 
-FieldSpec specFor(const QString& kind) {
-  FieldSpec spec;
-  if (kind == QLatin1String("number")) spec.conversion = Conversion::Number;
-  if (kind == QLatin1String("leading")) spec.conversion = Conversion::LeadingNumber;
+FieldRule specFor(const QString& kind) {
+  FieldRule rule;
+  if (kind == QLatin1String("number")) rule.conversion = Conversion::Number;
+  if (kind == QLatin1String("leading")) rule.conversion = Conversion::LeadingNumber;
   if (kind == QLatin1String("expr2")) {
-    spec.conversion = Conversion::Expression;
-    spec.decimals = 2;
+    rule.conversion = Conversion::Expression;
+    rule.decimals = 2;
   }
   if (kind == QLatin1String("clamp01")) {
-    spec.min = 0;
-    spec.max = 1;
+    rule.min = 0;
+    rule.max = 1;
   }
   if (kind == QLatin1String("zero-2..20")) {
-    spec.min = -2;
-    spec.max = 20;
-    spec.outOfRange = OutOfRange::Zero;
+    rule.min = -2;
+    rule.max = 20;
+    rule.outOfRange = OutOfRange::Zero;
   }
-  if (kind == QLatin1String("shows0")) spec.blankWhenZero = false;
-  return spec;
+  if (kind == QLatin1String("shows0")) rule.blankWhenZero = false;
+  return rule;
 }
 
 }  // namespace

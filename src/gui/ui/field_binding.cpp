@@ -25,9 +25,9 @@ FieldBinder::~FieldBinder() {
 
 QLineEdit* FieldBinder::add(QLineEdit* edit, Field field) {
   field.edit = edit;
-  if (field.spec.maxLength > 0) edit->setMaxLength(field.spec.maxLength);
+  if (field.rule.maxLength > 0) edit->setMaxLength(field.rule.maxLength);
   edit->installEventFilter(this);
-  if (field.spec.commitOn == CommitOn::Change) {
+  if (field.rule.commitOn == CommitOn::Change) {
     connect(edit, &QLineEdit::textEdited, this, [this, edit] {
       if (Field* f = find(edit)) finish(*f, commitField(*f, false, false));
     });
@@ -36,28 +36,28 @@ QLineEdit* FieldBinder::add(QLineEdit* edit, Field field) {
   return edit;
 }
 
-QLineEdit* FieldBinder::bindFloat(QLineEdit* edit, std::function<float&()> target, FieldSpec spec) {
+QLineEdit* FieldBinder::bindFloat(QLineEdit* edit, std::function<float&()> target, FieldRule rule) {
   Field field;
   field.kind = Kind::Float;
   field.f = std::move(target);
-  field.spec = std::move(spec);
+  field.rule = std::move(rule);
   return add(edit, std::move(field));
 }
 
-QLineEdit* FieldBinder::bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldSpec spec) {
+QLineEdit* FieldBinder::bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldRule rule) {
   Field field;
   field.kind = Kind::Int;
   field.i = std::move(target);
-  field.spec = std::move(spec);
+  field.rule = std::move(rule);
   return add(edit, std::move(field));
 }
 
-QLineEdit* FieldBinder::bindText(QLineEdit* edit, std::function<std::string&()> target, FieldSpec spec) {
+QLineEdit* FieldBinder::bindText(QLineEdit* edit, std::function<std::string&()> target, FieldRule rule) {
   Field field;
   field.kind = Kind::Text;
   field.s = std::move(target);
-  spec.conversion = Conversion::Text;
-  field.spec = std::move(spec);
+  rule.conversion = Conversion::Text;
+  field.rule = std::move(rule);
   return add(edit, std::move(field));
 }
 
@@ -74,8 +74,8 @@ FieldBinder::Field* FieldBinder::find(QObject* edit) {
 QString FieldBinder::displayText(QLineEdit* edit, double value) const {
   for (const Field& field : fields_) {
     if (field.edit != edit) continue;
-    if (value == 0 && field.spec.blankWhenZero) return QString();
-    if (field.spec.format) return field.spec.format(value);
+    if (value == 0 && field.rule.blankWhenZero) return QString();
+    if (field.rule.format) return field.rule.format(value);
     return shortestNumber(value, sep_);
   }
   return shortestNumber(value, sep_);
@@ -117,10 +117,10 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
     return result;
   }
 
-  const FieldSpec& spec = field.spec;
+  const FieldRule& rule = field.rule;
   double value = 0;
   bool ok = false;
-  switch (spec.conversion) {
+  switch (rule.conversion) {
     case Conversion::Number:
     case Conversion::Text:
       ok = parseNumber(ss(edit->text()), value, sep_);
@@ -130,14 +130,14 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
       ok = true;
       break;
     case Conversion::Expression: {
-      const std::string evaluated = EvalExpr(ss(edit->text()), static_cast<int16_t>(spec.decimals), sep_);
+      const std::string evaluated = EvalExpr(ss(edit->text()), static_cast<int16_t>(rule.decimals), sep_);
       if (!closing) edit->setText(qs(evaluated));
       ok = !evaluated.empty() && parseNumber(evaluated, value, sep_);
       break;
     }
     case Conversion::Custom:
-      if (spec.custom) {
-        const auto v = spec.custom(edit->text());
+      if (rule.custom) {
+        const auto v = rule.custom(edit->text());
         ok = v.has_value();
         if (ok) value = *v;
       }
@@ -151,12 +151,12 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
   }
 
   bool keep = false;
-  if ((spec.min && value < *spec.min) || (spec.max && value > *spec.max)) {
+  if ((rule.min && value < *rule.min) || (rule.max && value > *rule.max)) {
     result.outOfRange = true;
-    switch (spec.outOfRange) {
+    switch (rule.outOfRange) {
       case OutOfRange::Clamp:
-        if (spec.min && value < *spec.min) value = *spec.min;
-        if (spec.max && value > *spec.max) value = *spec.max;
+        if (rule.min && value < *rule.min) value = *rule.min;
+        if (rule.max && value > *rule.max) value = *rule.max;
         break;
       case OutOfRange::Zero:
         value = 0;
@@ -205,7 +205,7 @@ CommitResult FieldBinder::commit(QLineEdit* edit) {
 
 void FieldBinder::commitAll(bool closing) {
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    if (fields_[k].spec.commitOn != CommitOn::FocusLoss) continue;
+    if (fields_[k].rule.commitOn != CommitOn::FocusLoss) continue;
     const CommitResult result = commitField(fields_[k], closing, !closing);
     if (k < fields_.size()) finish(fields_[k], result);
   }
@@ -228,15 +228,15 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
     edit->selectAll();
     if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
       QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-    if (helpLine_) helpLine_->setText(helpText(sprak, field->spec.hintGerman, field->spec.hintFrench));
+    if (helpLine_) helpLine_->setText(helpText(sprak, field->rule.hintGerman, field->rule.hintFrench));
     return false;
   }
 
   if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
-  if (helpLine_ && (field->spec.hintGerman || field->spec.hintFrench))
+  if (helpLine_ && (field->rule.hintGerman || field->rule.hintFrench))
     helpLine_->setText(defaultHelpText(sprak));
   if (suspended_ || committing_ || session_.app.UnloadAll != 0) return false;
-  if (field->spec.commitOn != CommitOn::FocusLoss) return false;
+  if (field->rule.commitOn != CommitOn::FocusLoss) return false;
   committing_ = true;
   commit(edit);
   committing_ = false;

@@ -44,7 +44,7 @@ enum class CommitOn { FocusLoss, Change };
 // leaves the stored value as it was.
 enum class OutOfRange { Clamp, Zero, Keep };
 
-struct FieldSpec {
+struct FieldRule {
   Conversion conversion = Conversion::Number;
   int decimals = 2;  // Expression: decimals given to EvalExpr
   CommitOn commitOn = CommitOn::FocusLoss;
@@ -80,9 +80,9 @@ class FieldBinder final : public QObject {
   void setHelpLine(QLabel* lblHlz) { helpLine_ = lblHlz; }
   void setAfterCommit(AfterCommit step) { afterCommit_ = std::move(step); }
 
-  QLineEdit* bindFloat(QLineEdit* edit, std::function<float&()> target, FieldSpec spec = {});
-  QLineEdit* bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldSpec spec = {});
-  QLineEdit* bindText(QLineEdit* edit, std::function<std::string&()> target, FieldSpec spec = {});
+  QLineEdit* bindFloat(QLineEdit* edit, std::function<float&()> target, FieldRule rule = {});
+  QLineEdit* bindInt(QLineEdit* edit, std::function<int16_t&()> target, FieldRule rule = {});
+  QLineEdit* bindText(QLineEdit* edit, std::function<std::string&()> target, FieldRule rule = {});
   // Replaces the after-commit step of one field.
   void setAfterCommit(QLineEdit* edit, AfterCommit step);
 
@@ -115,7 +115,7 @@ class FieldBinder final : public QObject {
     std::function<float&()> f;
     std::function<int16_t&()> i;
     std::function<std::string&()> s;
-    FieldSpec spec;
+    FieldRule rule;
     AfterCommit after;
   };
 
