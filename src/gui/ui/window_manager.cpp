@@ -1,5 +1,8 @@
 #include "gui/ui/window_manager.h"
 
+#include <QDialog>
+#include <QEventLoop>
+
 namespace mirta::gui {
 
 namespace {
@@ -40,6 +43,30 @@ void WindowManager::unload(WindowId id) {
   // A window that refused to close, or was only hidden, is deleted all the same.
   if (window) delete w;
   window = nullptr;
+}
+
+bool WindowManager::showModal(WindowId id) {
+  QPointer<QWidget>& window = windows_[index(id)];
+  if (!window) {
+    if (!isAvailable(id)) return false;
+    window = factories_[index(id)](shell_);
+    if (!window) return false;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  QPointer<QWidget> guard = window.data();
+  if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
+    dialog->exec();
+    return true;
+  }
+  guard->setWindowModality(Qt::ApplicationModal);
+  guard->show();
+  guard->raise();
+  guard->activateWindow();
+  QEventLoop loop;
+  QObject::connect(guard.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+  while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  if (guard) guard->setWindowModality(Qt::NonModal);
+  return true;
 }
 
 void WindowManager::runImport() {

@@ -52,6 +52,13 @@ class WindowManager {
   QWidget* show(WindowId id);
   // Closes and deletes the window when it is loaded.
   void unload(WindowId id);
+  // Loads the window and runs it modally (a QDialog is exec'd; any other
+  // window is shown application-modal until it closes). false when the
+  // window is not available: the caller then does nothing.
+  //   session.Handover = "Codes";
+  //   if (shell.windows().showModal(WindowId::frmMulti) && !session.Handover.empty()) use(session.Handover);
+  //   session.Handover.clear();
+  bool showModal(WindowId id);
 
   void setImportCommand(Command command) { import_ = std::move(command); }
   bool hasImportCommand() const { return static_cast<bool>(import_); }
