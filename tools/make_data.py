@@ -28,53 +28,56 @@ def write_cp1252(name, lines):
 # ---------------------------------------------------------------------------
 
 # Switzerland, SIA 2028 set of 40 stations.
-# (German name, French name, altitude m, altitude tag, Te,Ref, Te,m, Te,m tag)
-# altitude: WMO/SYNOP station list [S] ("K": today's MeteoSwiss altitude, typical value)
-# Te,Ref: secondary source [S2]; Te,m: "est" estimate, "K" climate normal as remembered.
+# (German name, French name, altitude m, altitude tag, Te,Ref, Te,m, altitude in the SIA 2028 data)
+# altitude: WMO/SYNOP station list [S]; "SIA": no WMO altitude, the one of the SIA 2028 climate data.
+# Te,Ref and Te,m: SIA 2028:2010 (C1:2015) compact climate data, two public transcriptions that agree
+# on every value (secondary source [S2]: check against the printed SIA 2028).
 SWISS_STATIONS = [
-    ("Adelboden", "Adelboden", 1320, "S", -10, 6.2, "est"),
-    ("Aigle", "Aigle", 381, "S", -6, 10.3, "est"),
-    ("Altdorf", "Altdorf", 449, "S", -6, 9.8, "est"),
-    ("Basel-Binningen", "Bâle-Binningen", 316, "S", -7, 10.5, "K"),
-    ("Bern-Liebefeld", "Berne-Liebefeld", 565, "S", -7, 8.9, "est"),
-    ("Buchs-Aarau", "Buchs-Aarau", 387, "S", -7, 9.5, "est"),
-    ("La Chaux-de-Fonds", "La Chaux-de-Fonds", 1018, "S", -10, 6.0, "est"),
-    ("Chur", "Coire", 556, "S", -7, 10.0, "est"),
-    ("Davos", "Davos", 1590, "S", -13, 3.5, "K"),
-    ("Disentis", "Disentis", 1190, "S", -10, 6.4, "est"),
-    ("Engelberg", "Engelberg", 1036, "S", -11, 6.5, "est"),
-    ("La Frétaz", "La Frétaz", 1202, "S", -10, 5.5, "est"),
-    ("Glarus", "Glaris", 515, "S", -8, 8.9, "est"),
-    ("Grand-St-Bernard", "Grand-St-Bernard", 2472, "S", -15, -1.1, "est"),
-    ("Güttingen", "Güttingen", 440, "S", -7, 9.1, "est"),
-    ("Genève-Cointrin", "Genève-Cointrin", 420, "S", -4, 10.5, "K"),
-    ("Interlaken", "Interlaken", 580, "S", -7, 9.0, "est"),
-    ("Zürich-Kloten", "Zurich-Kloten", 436, "S", -8, 9.3, "est"),
-    ("Lugano", "Lugano", 273, "S", -1, 12.4, "K"),
-    ("Luzern", "Lucerne", 456, "S", -6, 9.6, "est"),
-    ("Magadino (Cadenazzo)", "Magadino (Cadenazzo)", 203, "K", -3, 11.6, "est"),
-    ("Montana", "Montana", 1508, "S", -10, 6.8, "est"),
-    ("Neuchâtel", "Neuchâtel", 485, "S", -5, 10.1, "est"),
-    ("Locarno-Monti", "Locarno-Monti", 367, "S", -1, 12.4, "est"),
-    ("Payerne", "Payerne", 490, "S", -7, 9.4, "est"),
-    ("Piotta", "Piotta", 990, "S", -7, 7.2, "est"),
-    ("Pully", "Pully", 461, "S", -4, 10.9, "est"),
-    ("Robbia", "Robbia", 1078, "S", -8, 7.0, "est"),
-    ("Rünenberg", "Rünenberg", 611, "S", -8, 8.6, "est"),
-    ("Samedan", "Samedan", 1709, "S", -18, 2.0, "est"),
-    ("San Bernardino", "San Bernardino", 1639, "S", -11, 3.1, "est"),
-    ("Scuol", "Scuol", 1298, "S", -12, 5.5, "est"),
-    ("Schaffhausen", "Schaffhouse", 437, "S", -8, 9.1, "est"),
-    ("Sion", "Sion", 482, "S", -6, 10.1, "K"),
-    ("Zürich-MeteoSchweiz", "Zurich-Fluntern", 556, "S", -8, 9.3, "K"),
-    ("St. Gallen", "Saint-Gall", 779, "S", -9, 7.9, "est"),
-    ("Ulrichen", "Ulrichen", 1346, "S", -16, 3.5, "est"),
-    ("Vaduz", "Vaduz", 460, "S", -8, 10.2, "est"),
-    ("Wynau", "Wynau", 422, "S", -7, 9.2, "est"),
-    ("Zermatt", "Zermatt", 1638, "S", -11, 4.0, "est"),
+    ("Adelboden", "Adelboden", 1320, "S", -10, 6.1, 1320),
+    ("Aigle", "Aigle", 381, "S", -6, 10.1, 381),
+    ("Altdorf", "Altdorf", 449, "S", -6, 9.9, 449),
+    ("Basel-Binningen", "Bâle-Binningen", 316, "S", -7, 10.5, 316),
+    ("Bern-Liebefeld", "Berne-Liebefeld", 565, "S", -7, 9.1, 565),
+    ("Buchs-Aarau", "Buchs-Aarau", 387, "S", -7, 9.7, 387),
+    ("La Chaux-de-Fonds", "La Chaux-de-Fonds", 1018, "S", -10, 6.5, 1019),
+    ("Chur", "Coire", 556, "S", -7, 9.6, 555),
+    ("Davos", "Davos", 1590, "S", -13, 3.6, 1590),
+    ("Disentis", "Disentis", 1190, "S", -10, 6.7, 1190),
+    ("Engelberg", "Engelberg", 1036, "S", -11, 6.4, 1035),
+    ("La Frétaz", "La Frétaz", 1202, "S", -10, 6.0, 1202),
+    ("Glarus", "Glaris", 515, "S", -8, 8.8, 515),
+    ("Grand-St-Bernard", "Grand-St-Bernard", 2472, "S", -15, -0.5, 2472),
+    ("Güttingen", "Güttingen", 440, "S", -7, 9.2, 440),
+    ("Genève-Cointrin", "Genève-Cointrin", 420, "S", -4, 10.7, 420),
+    ("Interlaken", "Interlaken", 580, "S", -7, 8.7, 580),
+    ("Zürich-Kloten", "Zurich-Kloten", 436, "S", -8, 9.4, 425),
+    ("Lugano", "Lugano", 273, "S", -1, 12.4, 273),
+    ("Luzern", "Lucerne", 456, "S", -6, 9.7, 456),
+    ("Magadino", "Magadino", 197, "SIA", -3, 11.7, 197),
+    ("Montana", "Montana", 1508, "S", -10, 5.9, 1508),
+    ("Neuchâtel", "Neuchâtel", 485, "S", -5, 10.3, 485),
+    ("Locarno-Monti", "Locarno-Monti", 367, "S", -1, 12.3, 366),
+    ("Payerne", "Payerne", 490, "S", -7, 9.4, 490),
+    ("Piotta", "Piotta", 990, "S", -7, 7.8, 1007),
+    ("Pully", "Pully", 461, "S", -4, 10.9, 461),
+    ("Robbia", "Robbia", 1078, "S", -8, 7.0, 1078),
+    ("Rünenberg", "Rünenberg", 611, "S", -8, 9.1, 610),
+    ("Samedan", "Samedan", 1709, "S", -18, 1.8, 1705),
+    ("San Bernardino", "San Bernardino", 1639, "S", -11, 3.9, 1639),
+    ("Scuol", "Scuol", 1298, "S", -12, 5.5, 1298),
+    ("Schaffhausen", "Schaffhouse", 437, "S", -8, 9.4, 437),
+    ("Sion", "Sion", 482, "S", -6, 10.1, 482),
+    ("Zürich-MeteoSchweiz", "Zurich-Fluntern", 556, "S", -8, 9.4, 556),
+    ("St. Gallen", "Saint-Gall", 779, "S", -9, 8.2, 779),
+    ("Ulrichen", "Ulrichen", 1346, "S", -16, 3.7, 1345),
+    ("Vaduz", "Vaduz", 460, "S", -8, 10.0, 460),
+    ("Wynau", "Wynau", 422, "S", -7, 9.0, 422),
+    ("Zermatt", "Zermatt", 1638, "S", -11, 4.3, 1638),
 ]
 
-# Germany: (Land, PLZ, location, town altitude m, Te, Te,m), all [S2].
+# Germany: (Land, PLZ, place, mean altitude of the postcode area m, Te, Te,m), DIN/TS 12831-1:2020-04
+# postcode values (DWD data 1995-2012) as two public data sets give them; they agree on the check value
+# Paderborn 33098 = -9.6 / 10.1 [S2]. Places of which no such value was found are not listed.
 LAENDER = {
     "BW": "Baden-Württemberg", "BY": "Bayern", "BE": "Berlin", "BB": "Brandenburg",
     "HB": "Bremen", "HH": "Hamburg", "HE": "Hessen", "MV": "Mecklenburg-Vorpommern",
@@ -83,72 +86,39 @@ LAENDER = {
     "TH": "Thüringen",
 }
 GERMAN_LOCATIONS = [
-    ("BW", "79098", "Freiburg im Breisgau", 278, -12, 10.5),
-    ("BW", "76133", "Karlsruhe", 119, -11, 10.2),
-    ("BW", "70173", "Stuttgart", 260, -12, 9.7),
-    ("BW", "89073", "Ulm", 478, -13, 9.0),
-    ("BW", "78462", "Konstanz", 400, -11, 9.8),
-    ("BW", "68159", "Mannheim", 98, -10, 10.3),
-    ("BW", "78048", "Villingen-Schwenningen", 700, -14, 7.5),
-    ("BY", "80331", "München", 520, -13, 8.7),
-    ("BY", "90402", "Nürnberg", 320, -13, 9.0),
-    ("BY", "86150", "Augsburg", 490, -13, 8.8),
-    ("BY", "93047", "Regensburg", 350, -13, 9.0),
-    ("BY", "97070", "Würzburg", 180, -12, 9.7),
-    ("BY", "95444", "Bayreuth", 350, -14, 8.3),
-    ("BY", "85049", "Ingolstadt", 380, -13, 8.8),
-    ("BY", "94032", "Passau", 300, -14, 8.5),
-    ("BY", "87437", "Kempten (Allgäu)", 710, -15, 7.0),
-    ("BY", "92637", "Weiden i.d.OPf.", 425, -14, 8.0),
-    ("BE", "10115", "Berlin-Mitte", 35, -11, 9.9),
-    ("BB", "14467", "Potsdam", 40, -11, 9.5),
-    ("BB", "15230", "Frankfurt (Oder)", 35, -12, 9.3),
-    ("BB", "03046", "Cottbus", 70, -12, 9.2),
-    ("HB", "28195", "Bremen", 5, -10, 9.8),
-    ("HB", "27568", "Bremerhaven", 3, -9, 9.5),
-    ("HH", "20095", "Hamburg", 5, -10, 9.5),
-    ("HE", "60311", "Frankfurt am Main", 112, -10, 10.2),
-    ("HE", "65185", "Wiesbaden", 150, -10, 10.1),
-    ("HE", "34117", "Kassel", 165, -12, 8.9),
-    ("HE", "64283", "Darmstadt", 150, -10, 10.2),
-    ("HE", "35390", "Gießen", 180, -11, 9.1),
-    ("MV", "18055", "Rostock", 10, -10, 9.1),
-    ("MV", "19053", "Schwerin", 40, -11, 9.0),
-    ("MV", "17489", "Greifswald", 5, -10, 9.0),
-    ("MV", "17335", "Neubrandenburg", 65, -11, 8.5),
-    ("NI", "30159", "Hannover", 55, -11, 9.7),
-    ("NI", "38100", "Braunschweig", 85, -11, 9.5),
-    ("NI", "38440", "Wolfsburg", 80, -11.7, 9.6),
-    ("NI", "26122", "Oldenburg", 5, -9, 9.5),
-    ("NI", "49074", "Osnabrück", 50, -11, 9.5),
-    ("NI", "37073", "Göttingen", 150, -12, 9.0),
-    ("NW", "50667", "Köln", 45, -10, 10.5),
-    ("NW", "40210", "Düsseldorf", 38, -10, 10.6),
-    ("NW", "44137", "Dortmund", 85, -11, 9.8),
-    ("NW", "45127", "Essen", 40, -10, 10.1),
-    ("NW", "53111", "Bonn", 60, -10, 10.4),
-    ("NW", "52062", "Aachen", 175, -10, 10.0),
-    ("NW", "48143", "Münster", 60, -10, 9.9),
-    ("NW", "33098", "Paderborn", 115, -11, 9.3),
-    ("RP", "55116", "Mainz", 90, -10, 10.3),
-    ("RP", "54290", "Trier", 130, -11, 9.7),
-    ("RP", "56068", "Koblenz", 70, -10, 10.0),
-    ("RP", "67700", "Kaiserslautern", 270, -11, 9.3),
-    ("SL", "66111", "Saarbrücken", 230, -11, 9.8),
-    ("SN", "01067", "Dresden", 120, -12, 9.3),
-    ("SN", "04109", "Leipzig", 115, -12, 9.6),
-    ("SN", "09111", "Chemnitz", 300, -13, 8.6),
-    ("SN", "02625", "Bautzen", 200, -13, 8.8),
-    ("ST", "39104", "Magdeburg", 50, -12, 9.5),
-    ("ST", "06108", "Halle (Saale)", 90, -12, 9.4),
-    ("ST", "38855", "Wernigerode", 270, -13, 8.0),
-    ("SH", "24103", "Kiel", 5, -9, 9.0),
-    ("SH", "23552", "Lübeck", 10, -9, 9.2),
-    ("SH", "24937", "Flensburg", 5, -9, 8.8),
-    ("TH", "99084", "Erfurt", 195, -13, 8.7),
-    ("TH", "07743", "Jena", 160, -13, 8.8),
-    ("TH", "07545", "Gera", 205, -13, 8.7),
-    ("TH", "98617", "Meiningen", 320, -14, 7.8),
+    ("BE", "10115", "Berlin", 33, -11.1, 11.0),
+    ("HH", "20095", "Hamburg", 6, -8.2, 10.6),
+    ("BY", "80331", "München", 522, -11.1, 10.2),
+    ("NW", "50667", "Köln", 61, -7.0, 12.0),
+    ("HE", "60311", "Frankfurt am Main", 101, -9.2, 11.2),
+    ("BW", "70173", "Stuttgart", 256, -9.3, 11.5),
+    ("NW", "40213", "Düsseldorf", 43, -6.9, 11.8),
+    ("SN", "04109", "Leipzig", 113, -11.7, 10.9),
+    ("NW", "44135", "Dortmund", 98, -7.5, 11.4),
+    ("NW", "45127", "Essen", 87, -7.1, 11.6),
+    ("HB", "28195", "Bremen", 17, -8.6, 10.1),
+    ("SN", "01067", "Dresden", 112, -12.3, 10.5),
+    ("NI", "30159", "Hannover", 57, -10.0, 10.9),
+    ("BY", "90402", "Nürnberg", 309, -11.3, 10.6),
+    ("NW", "47051", "Duisburg", 41, -7.8, 11.2),
+    ("NW", "53111", "Bonn", 65, -7.4, 11.7),
+    ("NW", "48143", "Münster", 65, -7.9, 11.3),
+    ("BW", "68159", "Mannheim", 100, -10.5, 11.3),
+    ("BW", "76133", "Karlsruhe", 117, -9.3, 11.6),
+    ("BY", "86150", "Augsburg", 495, -13.5, 9.1),
+    ("HE", "65183", "Wiesbaden", 125, -8.8, 11.5),
+    ("SH", "24103", "Kiel", 31, -7.9, 9.6),
+    ("NW", "52062", "Aachen", 171, -7.1, 11.5),
+    ("BW", "79098", "Freiburg im Breisgau", 272, -9.7, 11.4),
+    ("MV", "18055", "Rostock", 0, -10.7, 9.3),
+    ("HE", "34117", "Kassel", 184, -10.1, 10.3),
+    ("TH", "99084", "Erfurt", 200, -11.9, 10.2),
+    ("ST", "39104", "Magdeburg", 41, -12.0, 9.9),
+    ("BY", "93047", "Regensburg", 341, -11.8, 10.0),
+    ("NW", "33098", "Paderborn", 140, -9.6, 10.1),
+    ("BY", "95028", "Hof", 511, -14.6, 7.8),
+    ("BY", "82467", "Garmisch-Partenkirchen", 972, -15.3, 7.0),
+    ("BY", "87561", "Oberstdorf", 892, -16.7, 6.5),
 ]
 
 # Austria: place names only (no design temperature could be sourced).
@@ -188,48 +158,49 @@ def fixed(text, width):
 def swiss_station_section(french):
     if french:
         key = ("A.4.R Stations de référence (40 stations SIA 2028). Altitude: liste WMO/MétéoSuisse; "
-               "Te,Ref: source secondaire, valeur indicative à vérifier; Te,m: estimation sans source "
-               "ou normale climatologique indicative (voir chaque ligne), à remplacer par SIA 2028 / "
-               "normales MétéoSuisse")
-        head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  provenance Te,m"
+               "Te,Ref et Te,m: données climatiques SIA 2028 (2010, C1:2015), transcriptions "
+               "publiques concordantes - à vérifier avec la SIA 2028 imprimée")
+        head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  provenance"
         units = " " * 28 + "      m" + "     °C" + "     °C"
         first = "Saisie libre"
-        tags = {"est": "Te,m estimation sans source, à remplacer",
-                "K": "Te,m valeur indicative (normale 1981-2010), à vérifier"}
-        alt_k = "; altitude indicative (MétéoSuisse actuelle), à vérifier"
+        remark = "Te,Ref/Te,m SIA 2028 (source secondaire), à vérifier"
+        alt_sia = "; altitude selon SIA 2028"
+        alt_other = "; SIA 2028: %d m"
     else:
         key = ("A.4.R Referenzstationen (40 Stationen SIA 2028). Höhe: WMO/MeteoSchweiz-Stationsliste; "
-               "Te,Ref: Sekundärquelle, Richtwert prüfen; Te,m: Schätzwert ohne Quelle oder "
-               "Klimanormwert als Richtwert (je Zeile vermerkt), durch SIA 2028 / "
-               "MeteoSchweiz-Klimanormwerte ersetzen")
-        head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  Herkunft Te,m"
+               "Te,Ref und Te,m: Klimadaten SIA 2028 (2010, C1:2015), übereinstimmende öffentliche "
+               "Abschriften - mit der gedruckten SIA 2028 prüfen")
+        head = fixed("Station", 28) + "   href" + " Te,Ref" + "   Te,m" + "  Herkunft"
         units = " " * 28 + "      m" + "     °C" + "     °C"
         first = "Eingabe von Hand"
-        tags = {"est": "Te,m Schätzwert ohne Quelle, ersetzen",
-                "K": "Te,m Richtwert (Klimanormwert 1981-2010), prüfen"}
-        alt_k = "; Höhe Richtwert (MeteoSchweiz heute), prüfen"
+        remark = "Te,Ref/Te,m SIA 2028 (Sekundärquelle), prüfen"
+        alt_sia = "; Höhe nach SIA 2028"
+        alt_other = "; SIA 2028: %d m"
     rows = [first]
     stations = sorted(SWISS_STATIONS, key=lambda s: sort_key(s[1] if french else s[0]))
-    for de, fr, alt, alt_tag, te, tem, tem_tag in stations:
+    for de, fr, alt, alt_tag, te, tem, sia_alt in stations:
         name = fr if french else de
-        row = fixed(name, 28) + fnum(alt, 7) + fnum(te, 7) + fnum(tem, 7, 1) + "  " + tags[tem_tag]
-        if alt_tag == "K":
-            row += alt_k
+        row = fixed(name, 28) + fnum(alt, 7) + fnum(te, 7) + fnum(tem, 7, 1) + "  " + remark
+        if alt_tag == "SIA":
+            row += alt_sia
+        elif sia_alt != alt:
+            row += alt_other % sia_alt
         rows.append(row)
     return [key, head, units] + rows + ["---"]
 
 
 def german_station_section():
-    key = ("A.4.R Auslegungsorte. Te, Te,m und Ortshöhe aus einer Sekundärquelle (Auszug im Stil "
-           "DIN/TS 12831-1, gerundet): Richtwerte, vor Gebrauch mit DIN/TS 12831-1 prüfen")
+    key = ("A.4.R Auslegungsorte. Te und Te,m nach DIN/TS 12831-1 (PLZ-Werte aus DWD-Daten, "
+           "Sekundärquelle), Höhe = mittlere Höhe des PLZ-Gebiets: vor Gebrauch mit DIN/TS 12831-1 prüfen")
     head = (fixed("Land", 6) + fixed("PLZ", 5) + fixed(" Ort", 26) + fixed("Bundesland", 42)
             + "     Te" + " " * 8 + "   Te,m" + " " * 3 + "   href")
     units = " " * 79 + "     °C" + " " * 8 + "     °C" + " " * 3 + "      m"
     rows = [" " * 6 + " " * 5 + "Eingabe von Hand"]
     for land, plz, name, alt, te, tem in sorted(GERMAN_LOCATIONS, key=lambda r: sort_key(r[2])):
         row = (fixed(land, 6) + plz + fixed(name, 25) + fixed(" " + LAENDER[land], 43)
-               + fnum(te, 7) + " " * 8 + fnum(tem, 7, 1) + " " * 3 + fnum(alt, 7))
+               + fnum(te, 7, 1) + " " * 8 + fnum(tem, 7, 1) + " " * 3 + fnum(alt, 7))
         assert len(row) == 111, row
+        row += "  DIN/TS 12831-1 PLZ-Wert (Sekundärquelle), prüfen"
         rows.append(row)
     return [key, head, units] + rows + ["---"]
 
@@ -366,11 +337,11 @@ def standard_file(name, title, number, lang, stations, internal_key, din=False, 
 def write_standard_files():
     standard_file(
         "Standard-SIA-d.txt",
-        "Schweiz SN EN 12831-1 (SIA 384/2) - Richtwerte/Schätzwerte, vor Gebrauch prüfen",
+        "Schweiz SN EN 12831-1 (SIA 384/2) - Richtwerte, vor Gebrauch prüfen",
         0, "de", swiss_station_section(False), "A.4.2")
     standard_file(
         "Standard-SIA-f.txt",
-        "Suisse SN EN 12831-1 (SIA 384/2) - valeurs indic./estimées à vérifier avant usage",
+        "Suisse SN EN 12831-1 (SIA 384/2) - valeurs indicatives, à vérifier avant usage",
         1, "fr", swiss_station_section(True), "A.4.2")
     standard_file(
         "Standard-DIN.txt",

@@ -138,6 +138,10 @@ TEST_P(DeliveredStandard, EveryStationPassesTheBasicsCheckWithPlausibleClimate) 
           remark.find("prüfen") != std::string::npos || remark.find("ersetzen") != std::string::npos ||
           remark.find("vérifier") != std::string::npos || remark.find("remplacer") != std::string::npos;
       EXPECT_TRUE(marked) << "no provenance remark after the numbers";
+      // Every Swiss climate value has a source: no unsourced estimate is left.
+      EXPECT_NE(remark.find("SIA 2028"), std::string::npos) << "no source named";
+      for (const char* estimate : {"Schätzwert", "estimation", "ersetzen", "remplacer"})
+        EXPECT_EQ(remark.find(estimate), std::string::npos) << estimate;
     }
     EXPECT_GE(b.Tenorm, -25);
     EXPECT_LE(b.Tenorm, 0);
@@ -146,6 +150,12 @@ TEST_P(DeliveredStandard, EveryStationPassesTheBasicsCheckWithPlausibleClimate) 
     EXPECT_GE(b.Humst, 0);
     EXPECT_LE(b.Humst, 2500);
     if (sprak == 2) {
+      // The range of the DIN/TS 12831-1 postcode table; each row names it as its source.
+      EXPECT_GE(b.Tenorm, -17);
+      EXPECT_LE(b.Tenorm, -5);
+      EXPECT_GE(b.Te0, 6);
+      EXPECT_LE(b.Te0, 13);
+      EXPECT_NE(text::mid(list.stations[i].row, 112, 200).find("DIN/TS 12831-1"), std::string::npos);
       // List entry: postcode, a blank, the place.
       const std::string postcode = text::left(b.StationName, 5);
       EXPECT_EQ(postcode.find_first_not_of("0123456789"), std::string::npos) << b.StationName;
@@ -211,9 +221,9 @@ TEST_P(DeliveredStandard, PictureSectionsNameExistingBitmapsAndA21ComesFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStandards, DeliveredStandard,
-                         ::testing::Values(StandardCase{"Standard-SIA-d.txt", 0, 30},
-                                           StandardCase{"Standard-SIA-f.txt", 1, 30},
-                                           StandardCase{"Standard-DIN.txt", 2, 25},
+                         ::testing::Values(StandardCase{"Standard-SIA-d.txt", 0, 40},
+                                           StandardCase{"Standard-SIA-f.txt", 1, 40},
+                                           StandardCase{"Standard-DIN.txt", 2, 33},
                                            StandardCase{"Standard-ÖNORM.txt", 3, 20}));
 
 // ---------------------------------------------------------------------------
