@@ -1,0 +1,222 @@
+#include "export/schedule_writers.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <system_error>
+
+#include "files/file_io.h"
+
+namespace mirta {
+
+namespace {
+
+// Every row of the schedule in file order: rooms, zones, the building.
+template <class F>
+void forEachRow(const RoomSchedule& s, F f) {
+  for (const ScheduleRow& row : s.rooms) f(row);
+  for (const ScheduleRow& row : s.zones) f(row);
+  f(s.building);
+}
+
+// The shortest plain decimal that reads back as the stored single-precision
+// value (never exponent notation).
+std::string numberText(double value, char decimalSep) {
+  char buf[64];
+  const float f = static_cast<float>(value);
+  auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
+  std::string s(buf, res.ptr);
+  if (s == "-0") s = "0";
+  if (decimalSep != '.') std::replace(s.begin(), s.end(), '.', decimalSep);
+  return s;
+}
+
+std::string csvField(const std::string& text, char separator) {
+  const bool quote = text.find_first_of(std::string("\"\r\n") + separator) != std::string::npos;
+  if (!quote) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+nlohmann::ordered_json rowJson(const ScheduleRow& row) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  const auto& columns = ScheduleColumns();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const ScheduleCell& cell = row.cells[c];
+    if (cell.text) {
+      j[columns[c].key] = *cell.text;
+    } else if (cell.number) {
+      // Integers as integers; other values as the shortest float that reads back.
+      const double v = *cell.number;
+      if (v == std::floor(v) && std::fabs(v) < 1e9)
+        j[columns[c].key] = static_cast<long long>(v);
+      else
+        j[columns[c].key] = std::stod(numberText(v, '.'));
+    } else {
+      j[columns[c].key] = nullptr;
+    }
+  }
+  return j;
+}
+
+std::string temporaryXlsxPath() {
+  std::random_device rd;
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  if (ec) dir = ".";
+  return (dir / ("mirta-schedule-" + std::to_string(rd()) + ".xlsx")).string();
+}
+
+bool writeXlsx(const RoomSchedule& s, const std::string& path, std::string& description) {
+  const std::string temp = temporaryXlsxPath();
+  lxw_workbook* workbook = workbook_new(temp.c_str());
+  if (!workbook) {
+    description = "cannot create the temporary file " + temp;
+    return false;
+  }
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Raumliste");
+  lxw_format* heading = workbook_add_format(workbook);
+  format_set_bold(heading);
+  format_set_bottom(heading, LXW_BORDER_THIN);
+  format_set_text_wrap(heading);
+  format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
+  const auto& columns = ScheduleColumns();
+  std::vector<lxw_format*> numberFormats;
+  for (const ScheduleColumn& column : columns) {
+    lxw_format* f = workbook_add_format(workbook);
+    std::string pattern = "0";
+    if (column.decimals > 0) pattern += "." + std::string(static_cast<size_t>(column.decimals), '0');
+    format_set_num_format(f, pattern.c_str());
+    numberFormats.push_back(f);
+  }
+  lxw_format* bold = workbook_add_format(workbook);
+  format_set_bold(bold);
+
+  std::vector<size_t> widths(columns.size(), 6);
+  for (size_t c = 0; c < columns.size(); ++c) {
+    std::string title = columns[c].label;
+    if (*columns[c].unit) title += std::string(" [") + columns[c].unit + "]";
+    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), title.c_str(), heading);
+    widths[c] = std::max(widths[c], title.size());
+  }
+  lxw_row_t r = 1;
+  forEachRow(s, [&](const ScheduleRow& row) {
+    const bool total = row.cells[0].text && *row.cells[0].text != "room";
+    for (size_t c = 0; c < columns.size(); ++c) {
+      const ScheduleCell& cell = row.cells[c];
+      const auto col = static_cast<lxw_col_t>(c);
+      if (cell.text) {
+        worksheet_write_string(sheet, r, col, cell.text->c_str(), total ? bold : nullptr);
+        widths[c] = std::max(widths[c], cell.text->size());
+      } else if (cell.number) {
+        worksheet_write_number(sheet, r, col, std::stod(numberText(*cell.number, '.')), numberFormats[c]);
+        widths[c] = std::max(widths[c], numberText(*cell.number, '.').size());
+      }
+    }
+    ++r;
+  });
+  for (size_t c = 0; c < columns.size(); ++c)
+    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                         static_cast<double>(std::min<size_t>(widths[c], 40) + 2), nullptr);
+  worksheet_freeze_panes(sheet, 1, 0);
+  lxw_doc_properties properties{};
+  std::string title = s.projectTitle.empty() ? std::string("Raumliste") : s.projectTitle;
+  properties.title = title.data();
+  workbook_set_properties(workbook, &properties);
+
+  const lxw_error err = workbook_close(workbook);
+  if (err != LXW_NO_ERROR) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    description = lxw_strerror(err);
+    return false;
+  }
+  std::string bytes;
+  const bool read = readWholeFile(temp, bytes, description);
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  return read && writeFileReplacing(path, bytes, description);
+}
+
+}  // namespace
+
+ScheduleFormat ScheduleFormatOfPath(const std::string& path) {
+  const std::string p = lower(path);
+  if (endsWith(p, ".xlsx")) return ScheduleFormat::Xlsx;
+  if (endsWith(p, ".json")) return ScheduleFormat::Json;
+  return ScheduleFormat::Csv;
+}
+
+std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options) {
+  const char sep = options.decimalComma ? ';' : ',';
+  const char decimal = options.decimalComma ? ',' : '.';
+  std::string out = options.decimalComma ? "\xEF\xBB\xBF" : "";
+  const auto& columns = ScheduleColumns();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (c) out += sep;
+    out += columns[c].key;
+  }
+  out += "\r\n";
+  forEachRow(schedule, [&](const ScheduleRow& row) {
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (c) out += sep;
+      const ScheduleCell& cell = row.cells[c];
+      if (cell.text) out += csvField(*cell.text, sep);
+      if (cell.number) out += numberText(*cell.number, decimal);
+    }
+    out += "\r\n";
+  });
+  return out;
+}
+
+std::string ScheduleJson(const RoomSchedule& schedule) {
+  nlohmann::ordered_json j;
+  j["project"] = schedule.projectTitle;
+  j["standard"] = schedule.standardTitle;
+  nlohmann::ordered_json columns = nlohmann::ordered_json::array();
+  for (const ScheduleColumn& c : ScheduleColumns()) columns.push_back({{"key", c.key}, {"unit", c.unit}});
+  j["columns"] = columns;
+  nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
+  for (const ScheduleRow& row : schedule.rooms) rooms.push_back(rowJson(row));
+  j["rooms"] = rooms;
+  nlohmann::ordered_json zones = nlohmann::ordered_json::array();
+  for (const ScheduleRow& row : schedule.zones) zones.push_back(rowJson(row));
+  j["zones"] = zones;
+  j["building"] = rowJson(schedule.building);
+  // Designations come from cp1252 files, so they are valid UTF-8; replace rather than throw regardless.
+  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool WriteSchedule(const RoomSchedule& schedule, ScheduleFormat format, const std::string& path,
+                   CsvOptions options, std::string& description) {
+  switch (format) {
+    case ScheduleFormat::Csv:
+      return writeFileReplacing(path, ScheduleCsv(schedule, options), description);
+    case ScheduleFormat::Json:
+      return writeFileReplacing(path, ScheduleJson(schedule), description);
+    case ScheduleFormat::Xlsx:
+      return writeXlsx(schedule, path, description);
+  }
+  return false;
+}
+
+}  // namespace mirta

@@ -1,0 +1,31 @@
+// Writers of the room schedule: CSV (UTF-8), XLSX and JSON. Every file is
+// saved safely: written completely first, then renamed over the target, so a
+// failed write leaves no partial file and an old file intact.
+#pragma once
+
+#include <string>
+
+#include "export/room_schedule.h"
+
+namespace mirta {
+
+enum class ScheduleFormat { Csv, Xlsx, Json };
+
+struct CsvOptions {
+  // For German spreadsheets: ";" between fields, a decimal comma, and a
+  // byte-order mark so that the spreadsheet reads the file as UTF-8.
+  bool decimalComma = false;
+};
+
+// The format a file name asks for by its extension (.csv, .xlsx, .json; any
+// case); Csv when there is none of them.
+ScheduleFormat ScheduleFormatOfPath(const std::string& path);
+
+std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options = {});
+std::string ScheduleJson(const RoomSchedule& schedule);
+
+// Writes the schedule to path. On failure returns false with the reason.
+bool WriteSchedule(const RoomSchedule& schedule, ScheduleFormat format, const std::string& path,
+                   CsvOptions options, std::string& description);
+
+}  // namespace mirta
