@@ -67,6 +67,7 @@ frmBaukat::frmBaukat(Shell& shell, QWidget* parent)
   lstBaukat->setObjectName(QStringLiteral("lstBaukat"));
   lstBaukat->setFont(fixed);
   lstBaukat->setUniformItemSizes(true);
+  lblLst->setIndent(lstBaukat->frameWidth() + 3);  // over the list's text
   lblCo = label("lblCo");
   txtCo = box("txtCo", 5);
   txtMat = box("txtMat", 0);

@@ -79,6 +79,8 @@ frmMulti::frmMulti(Shell& shell, QWidget* parent)
   cmdDef->setVisible(list_.catalogButton);
   cmdPrint->setVisible(list_.printButton);
   lblTit2->setVisible(!list_.heading2.empty());
+  // The headings start where the list's text starts.
+  for (QLabel* l : {lblTit1, lblTit2}) l->setIndent(lstKlima->frameWidth() + 3);
   fill();
 
   keys_ = new KeyPreview(this, [this](QWidget* target, QKeyEvent* e) {
