@@ -318,6 +318,11 @@ class FrmBaukatTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(&w));
       w.lstBaukat->setCurrentRow(4);
       Q_EMIT w.lstBaukat->itemDoubleClicked(w.lstBaukat->item(4));
+      if (sprak == 1) {  // with a catalog B opened
+        shell->scripted.files.push_back(QStringLiteral(MIRTA_DATA "/Baukat.txt"));
+        w.cmdOpen->click();
+        w.txtCoBvon->setText(QStringLiteral("2"));
+      }
       QVERIFY(w.grab().save(
           dir + (sprak == 1 ? QStringLiteral("/frmBaukat_fr.png") : QStringLiteral("/frmBaukat_de.png"))));
     }
