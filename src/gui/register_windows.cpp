@@ -2,7 +2,9 @@
 // Add one line per window here when it is built, e.g.
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
+#include "gui/catalog/frmBaukat.h"
 #include "gui/import/import_gui.h"
+#include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
@@ -12,6 +14,8 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmBaukat, [](Shell& shell) { return new frmBaukat(shell); });
+  windows.registerWindow(WindowId::frmMulti, [](Shell& shell) { return new frmMulti(shell); });
 }
 
 }  // namespace mirta::gui
