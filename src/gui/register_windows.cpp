@@ -4,6 +4,7 @@
 // and the import command with windows.setImportCommand(...).
 #include "gui/import/import_gui.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/rooms/frmGrundlagen.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -12,6 +13,7 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmGrundlagen, [](Shell& shell) { return new frmGrundlagen(shell); });
 }
 
 }  // namespace mirta::gui
