@@ -57,12 +57,12 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
   });
   connect(cmdIns, &QPushButton::clicked, this, [this] { insertRow(true); });
   connect(cmdDel, &QPushButton::clicked, this, [this] { deleteRow(true); });
-  connect(cmdMoveUpUpUp, &QPushButton::clicked, this, [this] { move(ZoneMove::First); });
-  connect(cmdMoveUpUp, &QPushButton::clicked, this, [this] { move(ZoneMove::TenUp); });
-  connect(cmdMoveUp, &QPushButton::clicked, this, [this] { move(ZoneMove::Up); });
-  connect(cmdMoveDo, &QPushButton::clicked, this, [this] { move(ZoneMove::Down); });
-  connect(cmdMoveDoDo, &QPushButton::clicked, this, [this] { move(ZoneMove::TenDown); });
-  connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { move(ZoneMove::Last); });
+  connect(cmdMoveUpUpUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::First); });
+  connect(cmdMoveUpUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::TenUp); });
+  connect(cmdMoveUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Up); });
+  connect(cmdMoveDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Down); });
+  connect(cmdMoveDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::TenDown); });
+  connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Last); });
 
   // Loading: the two lists, the current row on the last zone, the display.
   setCaptions();
@@ -419,7 +419,7 @@ void frmGrundlagen::deleteRow(bool validateAfter) {
   txtZon->selectAll();
 }
 
-void frmGrundlagen::move(ZoneMove where) {
+void frmGrundlagen::moveRow(ZoneMove where) {
   c_ = MoveZoneRow(session_.project, c_, where);
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);

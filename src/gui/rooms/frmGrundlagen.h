@@ -138,7 +138,7 @@ class frmGrundlagen final : public QWidget {
   void goToRow(int row);
   void insertRow(bool validateAfter);
   void deleteRow(bool validateAfter);
-  void move(ZoneMove where);
+  void moveRow(ZoneMove where);
   void proposeFromRowAbove(QLineEdit* field);
   QString helpFor(QWidget* field) const;
 
