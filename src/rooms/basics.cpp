@@ -148,8 +148,9 @@ class BasicsCheck {
   void missingDesignTemperature() {
     if (b_.Tenorm != 0) return;
     if (sprak() != 3 && b_.Station > 0) return;
-    sink_.addWarning(tr(sprak(), " Te,Ref = 0 °C ?  Norm-Außentemperatur von Hand eingeben  ",
-                        " Te,Ref = 0 °C ?  Saisir la température extérieure de base  "));
+    sink_.addWarning(
+        tr(sprak(), " Te,Ref = 0 °C ?  Te,Ref von Hand eingeben (erste Zeile der Referenzorte)  ",
+           " Te,Ref = 0 °C ?  Saisir Te,Ref à la main (première ligne des lieux de référence)  "));
   }
 
   // Step 7.

@@ -2,12 +2,14 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "gui/rooms/frmGrundlagen.h"
 #include "gui/ui/message_lines.h"
@@ -45,7 +47,8 @@ void bold(QLabel* l) {
 }
 
 // Widths of the table columns in pixels (the edit row and the labels share them).
-constexpr int kWidths[frmGrundlagen::kColumns] = {34, 70, 52, 52, 46, 50, 46, 46, 46, 46, 50, 76, 50, 60};
+constexpr std::array<int, frmGrundlagen::kColumns> kWidths = {77, 70, 52, 52, 46, 50, 46,
+                                                              46, 46, 46, 50, 76, 50, 60};
 
 }  // namespace
 
@@ -170,33 +173,39 @@ void frmGrundlagen::buildWidgets() {
 
 void frmGrundlagen::buildZoneTable(QGridLayout* grid, int top) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // The number column is as wide as "Z          " of its heading, so that
+  // "Zone" stands over the designations.
+  std::array<int, kColumns> widths = kWidths;
+  widths[ColNumber] =
+      QFontMetrics(fixed).horizontalAdvance(QStringLiteral("Z          ")) - grid->horizontalSpacing();
   auto label = [&](int row, int column, bool right) {
     auto* l = new QLabel(this);
     l->setFont(fixed);
-    l->setFixedWidth(kWidths[column]);
-    l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->setFixedWidth(widths[column]);
+    l->setAlignment((right && column != ColNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     grid->addWidget(l, row, column);
     return l;
   };
   for (int col = 0; col < kColumns; ++col) {
-    heads_[static_cast<size_t>(col)] = label(top, col, col >= ColR1 && col != ColR2);
     units_[static_cast<size_t>(col)] = label(top + 1, col, col >= ColR1);
+    // "Z          Zone" and "R1 ....... R2" span two columns each.
+    if (col == ColZon || col == ColR2) continue;
+    const bool spans = col == ColNumber || col == ColR1;
+    auto* l = new QLabel(this);
+    l->setFont(fixed);
+    l->setAlignment((col >= ColHub ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (!spans) l->setFixedWidth(widths[col]);
+    grid->addWidget(l, top, col, 1, spans ? 2 : 1);
+    heads_[static_cast<size_t>(col)] = l;
   }
-  // "Z          Zone" and "R1 ....... R2" span two columns each.
-  grid->addWidget(heads_[ColNumber], top, ColNumber, 1, 2);
-  heads_[ColNumber]->setFixedWidth(kWidths[ColNumber] + kWidths[ColZon] + 4);
-  heads_[ColZon]->hide();
-  grid->addWidget(heads_[ColR1], top, ColR1, 1, 2, Qt::AlignRight);
-  heads_[ColR1]->setFixedWidth(kWidths[ColR1] + kWidths[ColR2] + 4);
-  heads_[ColR2]->hide();
 
-  txtZon = makeEdit(this, "txtZon", kWidths[ColZon]);
-  txtR1 = makeEdit(this, "txtR1", kWidths[ColR1]);
-  txtR2 = makeEdit(this, "txtR2", kWidths[ColR2]);
-  txtHub = makeEdit(this, "txtHub", kWidths[ColHub]);
-  txtCda = makeEdit(this, "txtCda", kWidths[ColCda]);
-  txtHr = makeEdit(this, "txtHr", kWidths[ColHr]);
-  txtDh = makeEdit(this, "txtDh", kWidths[ColDh]);
+  txtZon = makeEdit(this, "txtZon", widths[ColZon]);
+  txtR1 = makeEdit(this, "txtR1", widths[ColR1]);
+  txtR2 = makeEdit(this, "txtR2", widths[ColR2]);
+  txtHub = makeEdit(this, "txtHub", widths[ColHub]);
+  txtCda = makeEdit(this, "txtCda", widths[ColCda]);
+  txtHr = makeEdit(this, "txtHr", widths[ColHr]);
+  txtDh = makeEdit(this, "txtDh", widths[ColDh]);
   QLineEdit* edits[] = {txtZon, txtR1, txtR2, txtHub, txtCda, txtHr, txtDh};
   for (QLineEdit* e : edits) {
     e->setFont(fixed);
@@ -260,7 +269,7 @@ void frmGrundlagen::setCaptions() {
   static const char* const kUnits[kColumns] = {"",  "",  "",   "",    "m",         "Wh/m3K", "m",
                                                "m", "K", "m2", "1/h", "m3/h (°C)", "m3/h",   "W"};
   for (int col = 0; col < kColumns; ++col) {
-    heads_[static_cast<size_t>(col)]->setText(QString::fromUtf8(kHeads[col]));
+    if (QLabel* head = heads_[static_cast<size_t>(col)]) head->setText(QString::fromUtf8(kHeads[col]));
     units_[static_cast<size_t>(col)]->setText(QString::fromUtf8(kUnits[col]));
   }
 
