@@ -425,6 +425,55 @@ class FrmGrundlagenTest : public QObject {
     QCOMPARE(shell->memory.find(QStringLiteral("frmGrundlagen"))->left, 123);
   }
 
+  void moveButtons() {
+    auto shell = shellFor(0);
+    validBasics(*shell->s);
+    Project& p = shell->s->project;
+    for (int i = 1; i <= 14; ++i)
+      p.zones[static_cast<size_t>(i)] = {"Z" + std::to_string(i),
+                                         static_cast<int16_t>(10 * i - 9),
+                                         static_cast<int16_t>(10 * i),
+                                         0,
+                                         30,
+                                         2.5f,
+                                         0.3f};
+    p.basics.ZoneCount = 14;
+    frmGrundlagen* w = open(*shell);
+    QCOMPARE(w->currentRow(), 14);
+    struct Step {
+      QPushButton* button;
+      int row;
+    };
+    const Step steps[] = {{w->cmdMoveUpUp, 4},   {w->cmdMoveUp, 3},     {w->cmdMoveDoDo, 13},
+                          {w->cmdMoveDo, 14},    {w->cmdMoveDo, 15},    {w->cmdMoveDo, 15},
+                          {w->cmdMoveUpUpUp, 1}, {w->cmdMoveDoDoDo, 14}};
+    for (const Step& step : steps) {
+      QTest::mouseClick(step.button, Qt::LeftButton);
+      QCOMPARE(w->currentRow(), step.row);
+      QCOMPARE(focused(), w->txtZon);
+    }
+    QCOMPARE(w->txtZon->text(), QStringLiteral("Z14"));
+    QCOMPARE(w->cell(9, frmGrundlagen::ColZon)->text(), QStringLiteral("Z13"));
+    QCOMPARE(w->cell(0, frmGrundlagen::ColNumber)->text(), QStringLiteral("4"));
+  }
+
+  void noStationTable() {
+    auto shell = shellFor(0);
+    validBasics(*shell->s);
+    for (std::string& line : shell->s->Stdrd)
+      if (line.rfind("A.4.R", 0) == 0) line = "A.4.X";
+    frmGrundlagen* w = open(*shell);
+    QCOMPARE(w->cboStation->count(), 0);
+    QCOMPARE(shell->s->project.basics.BasicsOk, int16_t{0});
+    QCOMPARE(shell->scripted.messages.size(), size_t{1});  // once, not again on every activation
+    QVERIFY(shell->scripted.messages[0].text.startsWith(QStringLiteral("Fehler ")));
+    w->activate();
+    QCOMPARE(shell->scripted.messages.size(), size_t{1});
+    type(w->txtN50, QStringLiteral("2"));  // a commit tells it again
+    QCOMPARE(shell->scripted.messages.size(), size_t{2});
+    QCOMPARE(shell->s->project.basics.N50, 2.0f);
+  }
+
   void frenchCaptions() {
     auto shell = shellFor(1);
     validBasics(*shell->s);

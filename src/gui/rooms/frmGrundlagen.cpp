@@ -173,7 +173,10 @@ void frmGrundlagen::activate() {
   }
   ShowZoneResults();
   snapshot_ = BasicsFingerprint(session_.project);
-  validate(false);
+  // A failure notice shows once when the window opens, not on every return
+  // to it (closing the message box activates the window again).
+  validate(false, !activatedOnce_);
+  activatedOnce_ = true;
   ShowBasics();
   if (QWidget* f = focusWidget())
     lblHlz->setText(helpFor(f));
@@ -181,7 +184,7 @@ void frmGrundlagen::activate() {
     lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
-void frmGrundlagen::validate(bool detectChange) {
+void frmGrundlagen::validate(bool detectChange, bool showFailures) {
   MessageSink sink;
   CheckBasics(session_, sink);
   if (detectChange && ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
@@ -191,7 +194,8 @@ void frmGrundlagen::validate(bool detectChange) {
     keptOldValue_ = false;
   }
   showMessages(lblMeld, lblMelo, sink);
-  if (!sink.notices.empty()) showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
+  if (showFailures && !sink.notices.empty())
+    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
 }
 
 void frmGrundlagen::afterCommit(QLineEdit* field, const CommitResult& result) {
