@@ -227,12 +227,14 @@ class FrmGrundlagenTest : public QObject {
     auto shell = shellFor(0);
     validBasics(*shell->s);
     Project& p = shell->s->project;
-    p.zones[1] = {"EG", 1, 10, 0, 30, 2.5f, 0.3f};
+    p.zones[1] = {" ", 1, 10, 0, 30, 2.5f, 0.3f};
     p.basics.ZoneCount = 1;
     p.basics.ResultsOk = -1;
     p.rooms[3].RoomOk = -1;
     frmGrundlagen* w = open(*shell);
+    QCOMPARE(w->lblMeld->text(), QStringLiteral(" Keine Zonen-Bezeichnung  Z= 1"));
     type(w->txtZon, QStringLiteral("Keller"));
+    QCOMPARE(w->lblMeld->text(), QString());  // the message goes with the designation
     type(w->txtHr, QStringLiteral("2.7"));
     w->txtDh->setFocus();
     QTest::keyClicks(w->txtDh, QStringLiteral("0.35"));
@@ -315,6 +317,9 @@ class FrmGrundlagenTest : public QObject {
     w->txtDh->setFocus();
     press(Qt::Key_Up);
     QCOMPARE(focused(), w->txtHr);
+    w->txtDh->setFocus();
+    QTest::mouseClick(w->txtR1, Qt::LeftButton);  // nor does a click elsewhere
+    QCOMPARE(focused(), w->txtR1);
     QCOMPARE(w->currentRow(), 2);
   }
 

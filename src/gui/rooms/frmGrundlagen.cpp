@@ -73,7 +73,11 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
   activate();
 }
 
-frmGrundlagen::~frmGrundlagen() = default;
+frmGrundlagen::~frmGrundlagen() {
+  // Controls losing the focus while they are destroyed commit and show nothing.
+  closing_ = true;
+  binder_->setSuspended(true);
+}
 
 void frmGrundlagen::bindFields() {
   binder_ = new FieldBinder(this, session_, shell_.decimalSeparator());
