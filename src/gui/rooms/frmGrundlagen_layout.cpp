@@ -114,6 +114,7 @@ void frmGrundlagen::buildWidgets() {
   general->addWidget(txtGleinat, 5, 1, Qt::AlignLeft);
   general->addWidget(lbN50, 6, 0);
   general->addWidget(txtN50, 6, 1, Qt::AlignLeft);
+  general->setHorizontalSpacing(12);
   general->setColumnMinimumWidth(2, 24);
   general->setColumnStretch(5, 1);
   outer->addLayout(general);
