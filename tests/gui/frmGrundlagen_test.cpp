@@ -231,8 +231,13 @@ class FrmGrundlagenTest : public QObject {
     p.basics.ZoneCount = 1;
     p.basics.ResultsOk = -1;
     p.rooms[3].RoomOk = -1;
+    p.zones[1].Arz = 52.4f;
+    p.zones[1].Vrz = 131.2f;
+    p.zones[1].Aenvz = 90;
     frmGrundlagen* w = open(*shell);
     QCOMPARE(w->lblMeld->text(), QStringLiteral(" Keine Zonen-Bezeichnung  Z= 1"));
+    QCOMPARE(w->cell(10, frmGrundlagen::ColAr)->text(), QStringLiteral("52"));
+    QCOMPARE(w->cell(10, frmGrundlagen::ColAr)->toolTip(), QStringLiteral("Vr= 131m3     Aenv,z= 90m2"));
     type(w->txtZon, QStringLiteral("Keller"));
     QCOMPARE(w->lblMeld->text(), QString());  // the message goes with the designation
     type(w->txtHr, QStringLiteral("2.7"));
@@ -409,6 +414,10 @@ class FrmGrundlagenTest : public QObject {
     press(Qt::Key_F2);
     QCOMPARE(shell->picturePaths.size(), size_t{1});
     QVERIFY(QString::fromStdString(shell->picturePaths[0]).endsWith(QStringLiteral("Ceff.bmp")));
+    w->txtN50->setFocus();
+    press(Qt::Key_F2);
+    QCOMPARE(shell->picturePaths.size(), size_t{2});
+    QVERIFY(QString::fromStdString(shell->picturePaths[1]).endsWith(QStringLiteral("n50.bmp")));
     w->txtGleinat->setFocus();
     QCOMPARE(w->lblHlz->text(),
              QString::fromUtf8(
