@@ -6,6 +6,7 @@
 #include "gui/import/import_gui.h"
 #include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/rooms/frmGrundlagen.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -16,6 +17,7 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
   windows.registerWindow(WindowId::frmBaukat, [](Shell& shell) { return new frmBaukat(shell); });
   windows.registerWindow(WindowId::frmMulti, [](Shell& shell) { return new frmMulti(shell); });
+  windows.registerWindow(WindowId::frmGrundlagen, [](Shell& shell) { return new frmGrundlagen(shell); });
 }
 
 }  // namespace mirta::gui
