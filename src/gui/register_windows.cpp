@@ -2,8 +2,10 @@
 // Add one line per window here when it is built, e.g.
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
+#include "gui/building/frmWlbgeb.h"
 #include "gui/import/import_gui.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/rooms/frmRaeume.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -12,6 +14,8 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmRaeume, [](Shell& shell) { return new frmRaeume(shell); });
+  windows.registerWindow(WindowId::frmWlbgeb, [](Shell& shell) { return new frmWlbgeb(shell); });
 }
 
 }  // namespace mirta::gui
