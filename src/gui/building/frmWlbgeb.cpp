@@ -200,6 +200,7 @@ void frmWlbgeb::activate() {
     lstFlaechen->clear();
     for (const std::string& line : l.flaechen) lstFlaechen->addItem(qs(line));
     lstFlaechen->setUpdatesEnabled(true);
+    lstFlaechen->doItemsLayout();
     for (size_t i = 0; i < lblAbwei.size(); ++i) paintDeviation(lblAbwei[i], l.abwei[i]);
     // The message line is cleared only when the run ended with a heat load.
     if (session_.project.building.Qhl != 0) showMessages(lblMeld, nullptr, sink);

@@ -155,7 +155,6 @@ frmRaeume::frmRaeume(Shell& shell, QWidget* parent)
   setMinimumSize(kMinWidth, kMinHeight);
   resize(std::max(kMinWidth, rowWidth + 2 * lstRaeume->frameWidth() + 40), kInitialHeight);
   shell_.windowMemory().keep(this, kMemoryKey, Remember::PositionAndSize);
-  activate();
 }
 
 frmRaeume::~frmRaeume() = default;
@@ -239,6 +238,7 @@ void frmRaeume::fillList() {
   }
   const int scroll = lstRaeume->verticalScrollBar()->value();
   rows->setStringList(lines);
+  lstRaeume->doItemsLayout();  // the scroll range now, not at the next paint
   if (selectedRow >= 0) lstRaeume->setCurrentIndex(rows->index(selectedRow));
   lstRaeume->verticalScrollBar()->setValue(scroll);
 }
