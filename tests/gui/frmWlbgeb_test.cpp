@@ -232,6 +232,22 @@ class FrmWlbgebTest : public QObject {
     QCOMPARE(w->lblQhl->text(), QStringLiteral("   2958"));
   }
 
+  void runTimeFailureShowsOneBoxPerActivation() {
+    // An empty project: the mean external temperature divides by a floor area of 0.
+    TestShell shell;
+    *shell.s = mirta::testing::makeSession(0);
+    shell.manager.registerWindow(WindowId::frmWlbgeb, [](Shell& s) { return new frmWlbgeb(s); });
+    frmWlbgeb* w = openWindow(shell);
+    QVERIFY(w);
+    QCOMPARE(shell.scripted.messages.size(), size_t{1});
+    QCOMPARE(shell.scripted.messages[0].title, QStringLiteral("MIRTA-54"));
+    QVERIFY(shell.scripted.messages[0].text.startsWith(QStringLiteral("Fehler ")));
+    QCOMPARE(shell.s->project.basics.ResultsOk, int16_t{0});
+    QCoreApplication::processEvents();
+    w->activate();
+    QCOMPARE(shell.scripted.messages.size(), size_t{2});
+  }
+
   void unsupportedStandardChangesNothing() {
     auto shell = smallHouse();
     frmWlbgeb* w = openWindow(*shell);

@@ -119,7 +119,11 @@ frmWlbgeb::frmWlbgeb(Shell& shell, QWidget* parent)
   lstFlaechen->setUniformItemSizes(true);
   const int listWidth = QFontMetrics(fixedFont()).horizontalAdvance(QString(86, QLatin1Char('0')));
   lstFlaechen->setMinimumWidth(listWidth + 2 * lstFlaechen->frameWidth() + 24);
-  lstFlaechen->setMinimumHeight(QFontMetrics(fixedFont()).lineSpacing() * 7);
+  // The building, an empty line and six zones; more zones scroll.
+  lstFlaechen->setFixedHeight(QFontMetrics(fixedFont()).lineSpacing() * 8 + 2 * lstFlaechen->frameWidth() +
+                              4);
+  lstFlaechen->setSelectionMode(QAbstractItemView::NoSelection);
+  lstFlaechen->setFocusPolicy(Qt::NoFocus);  // a display: no current row is drawn
   grid->addWidget(lbFlaechen, row++, 0, 1, 4);
   grid->addWidget(lbOrientierung, row++, 0, 1, 4);
   grid->addWidget(lstFlaechen, row++, 0, 1, 4);
