@@ -64,6 +64,25 @@ void BM_BuildingWindowActivation(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildingWindowActivation)->Unit(benchmark::kMillisecond);
 
+// The first activation after opening: every room is calculated once more
+// before the two passes, because none has been calculated since it was read.
+void BM_BuildingWindowFirstActivation(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto shell = largestShell();
+    auto w = std::make_unique<mirta::gui::frmWlbgeb>(*shell);
+    w->show();
+    state.ResumeTiming();
+    w->activate();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    w.reset();
+    shell.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildingWindowFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
