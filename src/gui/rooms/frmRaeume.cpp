@@ -13,6 +13,8 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
