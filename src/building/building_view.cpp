@@ -9,9 +9,7 @@ namespace mirta {
 
 namespace {
 
-const std::string& lang(int sprak, const std::string& german, const std::string& french) {
-  return sprak == 1 ? french : german;
-}
+std::string lang(int sprak, const char* german, const char* french) { return sprak == 1 ? french : german; }
 
 std::string num(float v, int width, int decimals, char sep) {
   return FormatNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals), sep);
@@ -75,7 +73,7 @@ std::vector<std::string> ListFlaechen(const Project& p, const std::vector<std::a
 
 std::array<DeviationLabel, 7> DeviationLabels(const Project& p, int sprak) {
   std::array<DeviationLabel, 7> labels{};
-  const std::string& none = lang(sprak, "keine", "aucune");
+  const std::string none = lang(sprak, "keine", "aucune");
   if (p.Abwei[0] == none && p.Abwei[1].empty()) {
     labels[0].text = none;
     return labels;

@@ -17,9 +17,7 @@ std::string num(float v, int width, int decimals, char sep) {
   return FormatNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals), sep);
 }
 
-const std::string& lang(int sprak, const std::string& german, const std::string& french) {
-  return sprak == 1 ? french : german;
-}
+std::string lang(int sprak, const char* german, const char* french) { return sprak == 1 ? french : german; }
 
 }  // namespace
 
