@@ -3,10 +3,12 @@
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
 #include "gui/catalog/frmBaukat.h"
+#include "gui/building/frmWlbgeb.h"
 #include "gui/import/import_gui.h"
 #include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
 #include "gui/rooms/frmGrundlagen.h"
+#include "gui/rooms/frmRaeume.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -18,6 +20,8 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmBaukat, [](Shell& shell) { return new frmBaukat(shell); });
   windows.registerWindow(WindowId::frmMulti, [](Shell& shell) { return new frmMulti(shell); });
   windows.registerWindow(WindowId::frmGrundlagen, [](Shell& shell) { return new frmGrundlagen(shell); });
+  windows.registerWindow(WindowId::frmRaeume, [](Shell& shell) { return new frmRaeume(shell); });
+  windows.registerWindow(WindowId::frmWlbgeb, [](Shell& shell) { return new frmWlbgeb(shell); });
 }
 
 }  // namespace mirta::gui
