@@ -382,8 +382,8 @@ class FrmGrundlagenTest : public QObject {
     QCOMPARE(w->lbN50->text(), QStringLiteral("Luftdurchlässigkeit  q env,50  [m3/hm2]"));
     QCOMPARE(w->txtCda->text(), QStringLiteral("30"));  // a typed Ceff stays
     choose(w->cboStation, 1);
-    QCOMPARE(shell->s->project.basics.Tenorm, -10.0f);  // Aachen
-    QCOMPARE(w->txtTenorm->text(), QStringLiteral("-10"));
+    QCOMPARE(shell->s->project.basics.Tenorm, -7.1f);  // Aachen
+    QCOMPARE(w->txtTenorm->text(), QStringLiteral("-7.1"));
   }
 
   void austrianPlaceWithoutDesignTemperature() {
