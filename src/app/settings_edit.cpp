@@ -22,6 +22,10 @@ std::optional<int16_t> MarginFromText(std::string_view text) {
   return static_cast<int16_t>(roundHalfEven(v));
 }
 
+int16_t MarginWhileEditing(std::string_view text, int16_t atEntry) {
+  return MarginFromText(text).value_or(atEntry);
+}
+
 float PageHeightFromText(std::string_view text, char decimalSep) {
   double v = 0;
   if (!parseNumber(text, v, decimalSep) || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;

@@ -21,6 +21,10 @@ SettingsWriteResult SaveSettings(const Session& session);
 // value is below 32000 (a text without a number gives 0); nothing (the margin
 // stays) otherwise.
 std::optional<int16_t> MarginFromText(std::string_view text);
+// The margin while its field is edited: the text's margin, or, when the text
+// gives none, the margin the field had when it was entered (so that typing
+// 40000 does not leave the 4000 typed on the way).
+int16_t MarginWhileEditing(std::string_view text, int16_t atEntry);
 // A page-height text in the user's notation; 0 when it is not a number (the
 // printing then uses 10.9 inches).
 float PageHeightFromText(std::string_view text, char decimalSep);

@@ -4,6 +4,10 @@
 // and the import command with windows.setImportCommand(...).
 #include "gui/import/import_gui.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/shell/frmBenutz.h"
+#include "gui/shell/frmBmp.h"
+#include "gui/shell/frmHlp.h"
+#include "gui/shell/frmObjekt.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -12,6 +16,10 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmBenutz, [](Shell& shell) { return new frmBenutz(shell); });
+  windows.registerWindow(WindowId::frmObjekt, [](Shell& shell) { return new frmObjekt(shell); });
+  windows.registerWindow(WindowId::frmHlp, [](Shell& shell) { return new frmHlp(shell); });
+  windows.registerWindow(WindowId::frmBmp, [](Shell& shell) { return new frmBmp(shell); });
 }
 
 }  // namespace mirta::gui

@@ -39,6 +39,17 @@ TEST(SettingsEdit, MarginTexts) {
   }
 }
 
+TEST(SettingsEdit, TypingAnOutOfRangeMarginKeepsTheMarginOfBefore) {
+  // Typed key by key into a field that held 12: the 4000 on the way to 40000
+  // must not stay.
+  int16_t margin = 12;
+  const int16_t atEntry = margin;
+  for (const char* text : {"4", "40", "400", "4000", "40000"}) margin = MarginWhileEditing(text, atEntry);
+  EXPECT_EQ(margin, 12);
+  EXPECT_EQ(MarginWhileEditing("7", 12), 7);
+  EXPECT_EQ(MarginWhileEditing("", 12), 0);
+}
+
 TEST(SettingsEdit, PageHeightTexts) {
   EXPECT_FLOAT_EQ(PageHeightFromText("11.2", '.'), 11.2f);
   EXPECT_FLOAT_EQ(PageHeightFromText("11,2", ','), 11.2f);
