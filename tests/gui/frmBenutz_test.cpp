@@ -203,6 +203,28 @@ class FrmBenutzTest : public QObject {
     QCOMPARE(old.readAll(), before);
   }
 
+  // With MIRTA_SHOTS=<folder>, pictures of the screen in both languages.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("MIRTA_SHOTS");
+    if (folder.isEmpty()) QSKIP("MIRTA_SHOTS not set");
+    for (int sprak : {0, 1}) {
+      Fixture f;
+      f.settings().Sprak = static_cast<int16_t>(sprak);
+      f.settings().PathW = "/home/planer/Projekte/";
+      f.settings().Arpv[0] = "Architektur Muster AG";
+      f.settings().Arpv[2] = "Bahnhofstrasse 1, 8000 Zürich";
+      f.settings().Arpv[3] = "044 123 45 67";
+      f.settings().Arpv[5] = "info@muster.ch";
+      f.shell.manager.unload(WindowId::frmBenutz);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      f.w = dynamic_cast<frmBenutz*>(f.shell.manager.show(WindowId::frmBenutz));
+      f.w->txtPathW->setFocus();
+      QCoreApplication::processEvents();
+      f.w->lblMeld->setText(QStringLiteral("/opt/mirta54/Userh.txt gespeichert"));
+      f.w->grab().save(folder + QStringLiteral("/frmBenutz_%1.png").arg(sprak));
+    }
+  }
+
   void languageButtonAndHelp() {
     Fixture f;
     QTest::mouseClick(f.w->cmdSprak, Qt::LeftButton);

@@ -94,6 +94,25 @@ class FrmObjektTest : public QObject {
     QCOMPARE(f.shell.s->app.Modified, int16_t{-1});
   }
 
+  // With MIRTA_SHOTS=<folder>, pictures of the screen in both languages.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("MIRTA_SHOTS");
+    if (folder.isEmpty()) QSKIP("MIRTA_SHOTS not set");
+    for (int sprak : {0, 1}) {
+      Fixture f;
+      f.shell.s->settings.Sprak = static_cast<int16_t>(sprak);
+      f.shell.s->project.Obj[0] = "Mehrfamilienhaus Sonnenhalde";
+      f.shell.s->project.Obj[1] = "Sonnenweg 12, 3000 Bern";
+      f.shell.s->project.Obj[6] = "Genossenschaft Wohnen";
+      f.shell.s->project.Obj[9] = "031 987 65 43";
+      f.shell.s->project.Obj[11] = "bau@wohnen.ch";
+      f.shell.s->project.Obj[24] = "Heizlast für Baueingabe, Stand Vorprojekt";
+      f.open();
+      f.focus(f.field(1));
+      f.w->grab().save(folder + QStringLiteral("/frmObjekt_%1.png").arg(sprak));
+    }
+  }
+
   void frenchLabelsAndHelp() {
     Fixture f;
     f.shell.s->settings.Sprak = 1;

@@ -209,6 +209,37 @@ class ViewersTest : public QObject {
     QVERIFY(!w->cmdPrint->isEnabled());
   }
 
+  // With MIRTA_SHOTS=<folder>, pictures of the viewers with the delivered
+  // help texts and pictures, for looking at them.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("MIRTA_SHOTS");
+    if (folder.isEmpty()) QSKIP("MIRTA_SHOTS not set");
+    shell->s->programDir = MIRTA_DATA;
+    for (int sprak : {0, 1}) {
+      shell->s->settings.Sprak = static_cast<int16_t>(sprak);
+      for (const char* name : {"1_Info.hlp", "1 Info.hlp", "a_U.hlp", "a U.hlp", "3_Bauteil.hlp"}) {
+        shell->s->app.HlpPath = std::string(MIRTA_DATA) + "/" + name;
+        auto* w = shown<frmHlp>(*shell, WindowId::frmHlp);
+        QVERIFY(w->loaded());
+        w->grab().save(folder + QStringLiteral("/frmHlp_%1_%2.png").arg(sprak).arg(QString::fromUtf8(name)));
+        shell->manager.unload(WindowId::frmHlp);
+      }
+      shell->s->app.HlpPath = "/nicht/da/1_Info.hlp";
+      shown<frmHlp>(*shell, WindowId::frmHlp)->grab().save(folder + QStringLiteral("/frmHlp_missing.png"));
+      shell->manager.unload(WindowId::frmHlp);
+      for (const char* name : {"b_Fenster.bmp", "b_Erdreich ISO13370.bmp", "fehlt.bmp"}) {
+        shell->s->app.HlpPath = std::string(MIRTA_DATA) + "/" + name;
+        auto* w = shown<frmBmp>(*shell, WindowId::frmBmp);
+        w->grab().save(folder + QStringLiteral("/frmBmp_%1_%2.png").arg(sprak).arg(QString::fromUtf8(name)));
+        shell->manager.unload(WindowId::frmBmp);
+      }
+    }
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("Bild2-3.bmp")), 1000, 800, Qt::darkCyan);
+    shell->s->app.HlpPath = dir.filePath(QStringLiteral("Bild2-3.bmp")).toStdString();
+    shown<frmBmp>(*shell, WindowId::frmBmp)->grab().save(folder + QStringLiteral("/frmBmp_series.png"));
+  }
+
   void f1TwiceReusesTheViewerAndManualChoosesIt() {
     ProgramFolder folder;
     Session session;

@@ -73,6 +73,10 @@ frmBenutz::frmBenutz(Shell& shell, QWidget* parent)
   txtFosi0 = shown("txtFosi0");
   txtFobo1 = shown("txtFobo1");
   txtFosi1 = shown("txtFosi1");
+  for (QLineEdit* e : {txtFobo0, txtFobo1})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("Standard")) + 16);
+  for (QLineEdit* e : {txtFosi0, txtFosi1})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("10.5")) + 16);
   lblRando = label("lblRando");
   lblRandl = label("lblRandl");
   lblPglen = label("lblPglen");
@@ -154,9 +158,12 @@ frmBenutz::frmBenutz(Shell& shell, QWidget* parent)
   grid->addWidget(cmdSave, row, 0);
   grid->addWidget(lblMeld, row++, 1, 1, 4);
   grid->addWidget(lblHlz, row++, 0, 1, 5);
-  grid->setColumnStretch(1, 3);
-  grid->setColumnStretch(3, 2);
-  grid->setColumnMinimumWidth(1, 260);
+  // Phone and e-mail share a row: the e-mail field is as wide as the phone field.
+  const int column = QFontMetrics(lucida()).horizontalAdvance(QLatin1Char('M'));
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  grid->setColumnMinimumWidth(1, column * 38);
+  grid->setColumnMinimumWidth(3, column * 38);
 
   // Loading: the current values.
   showFonts();
@@ -239,12 +246,16 @@ bool frmBenutz::eventFilter(QObject* watched, QEvent* e) {
   const int sprak = session_.settings.Sprak;
   if (e->type() == QEvent::FocusIn) {
     if (field == txtFona0 || field == txtFona1) {
-      QTimer::singleShot(0, field, [field] { field->setSelection(0, 1); });
+      QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus()) field->setSelection(0, 1);
+      });
       lblHlz->setText(helpText(sprak, "F2 = Schrift wählen", "F2 = Sélection caractères"));
     } else {
       if (field == txtRando) marginAtEntry_[0] = session_.settings.Rand[0];
       if (field == txtRandL) marginAtEntry_[1] = session_.settings.Rand[1];
-      QTimer::singleShot(0, field, [field] { field->selectAll(); });
+      QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus()) field->selectAll();
+      });
       if (field == txtPathW || field == txtPathK)
         lblHlz->setText(helpText(sprak, "F2 = Pfade", "F2 = Chemins d'accès"));
     }

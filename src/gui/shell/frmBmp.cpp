@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "app/picture_view.h"
@@ -77,10 +79,19 @@ frmBmp::frmBmp(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell), 
   connect(cmdPdf, &QPushButton::clicked, this, &frmBmp::printPdf);
 
   setMinimumSize(300, 200);
-  const int bar = VScroll1->sizeHint().width();
-  resize(kPictureMinWidth + 2 * kMargin + bar, kPictureMinHeight + 2 * kMargin + kButtonRow + bar);
-  shell_.windowMemory().keep(this, kMemoryKey, Remember::PositionAndSize);
   load();
+  // First opening: as large as the picture, within the screen, but at least
+  // the white area of a small picture (a remembered size replaces this when
+  // the window is shown).
+  const int bar = VScroll1->sizeHint().width();
+  QSize wanted(Picture2->width() + 2 * kMargin + bar, Picture2->height() + 2 * kMargin + kButtonRow + bar);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  // Never smaller than the white area of a small picture.
+  wanted = wanted.expandedTo(
+      QSize(kPictureMinWidth + 2 * kMargin + bar, kPictureMinHeight + 2 * kMargin + kButtonRow + bar));
+  resize(wanted);
+  shell_.windowMemory().keep(this, kMemoryKey, Remember::PositionAndSize);
   captions();
 }
 

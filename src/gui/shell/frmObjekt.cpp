@@ -117,8 +117,8 @@ frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   const int columns = QFontMetrics(lucida).horizontalAdvance(QLatin1Char('M'));
-  grid->setColumnMinimumWidth(1, columns * 30);
-  grid->setColumnMinimumWidth(3, columns * 30);
+  grid->setColumnMinimumWidth(1, columns * 40);
+  grid->setColumnMinimumWidth(3, columns * 40);
 
   keys_ = new KeyPreview(this, [this](QWidget*, QKeyEvent* e) {
     if (e->key() != Qt::Key_F1 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
@@ -160,9 +160,12 @@ bool frmObjekt::eventFilter(QObject* watched, QEvent* e) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field && e->type() == QEvent::FocusIn) {
     paintField(field, true);
-    QTimer::singleShot(0, field, [field] { field->selectAll(); });
+    QTimer::singleShot(0, field, [field] {
+      if (field->hasFocus()) field->selectAll();
+    });
   } else if (field && e->type() == QEvent::FocusOut) {
     paintField(field, false);
+    field->deselect();
     if (ObjFingerprint(session_.project) != fingerprint_) session_.app.Modified = -1;
   }
   return QWidget::eventFilter(watched, e);
