@@ -1,6 +1,8 @@
 // The configuration screen's store rules and saving the settings file.
 #include "app/settings_edit.h"
 
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,6 +109,28 @@ TEST(SettingsEdit, SaveGoesToTheSessionsSettingsFileAndKeepsReservedLines) {
   EXPECT_EQ(back.Arpv[4], "nicht gezeigt 4");
   EXPECT_EQ(back.Arpv[10], "nicht gezeigt 10");
   EXPECT_EQ(back.Arpv[0], "Architektur Müller");
+  fs::remove_all(dir);
+}
+
+TEST(SettingsEdit, StartWithDamagedValuesGoesOnAndSaysWhatWasIgnored) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mirta_start_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  for (const char* name : {"Baukat.txt", "Standard-SIA-d.txt"})
+    fs::copy_file(fs::path(MIRTA_DATA) / name, dir / name);
+  std::string settings =
+      "0,0\r\n\"Courier New\",0,9\r\n\"Arial\",-1,12\r\n40000,5\r\n0\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+  for (int line = 9; line <= 22; ++line) settings += "\r\n";
+  std::ofstream(dir / "Userh.txt", std::ios::binary) << settings;
+  auto s = std::make_unique<Session>();
+  s->programDir = dir.string();
+  const StartupResult r = LoadStartupFiles(*s);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.notice, (dir / "Userh.txt").string() +
+                          ":\nline 4: the number 40000 is out of range, the top margin ignored");
+  EXPECT_EQ(s->settings.Rand[0], 0);
+  EXPECT_EQ(s->settings.Rand[1], 5);
+  EXPECT_FLOAT_EQ(s->settings.Pglen, 0);  // printing uses 10.9 inches
   fs::remove_all(dir);
 }
 
