@@ -224,6 +224,14 @@ class ViewersTest : public QObject {
         w->grab().save(folder + QStringLiteral("/frmHlp_%1_%2.png").arg(sprak).arg(QString::fromUtf8(name)));
         shell->manager.unload(WindowId::frmHlp);
       }
+      // The printed help as a PDF file.
+      shell->s->settings.Fona = {"Courier New", "Arial"};
+      shell->s->settings.Fosi = {10, 12};
+      shell->s->settings.Rand = {2, 4};
+      shell->s->app.HlpPath = std::string(MIRTA_DATA) + (sprak == 1 ? "/5 Locaux.hlp" : "/5_Raeume.hlp");
+      shell->scripted.files = {folder + QStringLiteral("/frmHlp_print_%1.pdf").arg(sprak)};
+      QTest::mouseClick(shown<frmHlp>(*shell, WindowId::frmHlp)->cmdPdf, Qt::LeftButton);
+      shell->manager.unload(WindowId::frmHlp);
       shell->s->app.HlpPath = "/nicht/da/1_Info.hlp";
       shown<frmHlp>(*shell, WindowId::frmHlp)->grab().save(folder + QStringLiteral("/frmHlp_missing.png"));
       shell->manager.unload(WindowId::frmHlp);
