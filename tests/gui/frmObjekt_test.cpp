@@ -70,7 +70,10 @@ class FrmObjektTest : public QObject {
   void longTextsAreCutAtACharacter() {
     Fixture f;
     f.shell.s->project.Obj[11] = std::string(37, 'x') + "éé@ch";
+    f.shell.s->project.Obj[8] =
+        std::string(89, 'a') + "\xF0\x9F\x8F\xA0";  // 90 characters, the last outside the BMP
     f.open();
+    QCOMPARE(f.field(8)->text(), QString::fromUtf8(f.shell.s->project.Obj[8]));
     QCOMPARE(f.shell.s->project.Obj[11], std::string(37, 'x') + "é");
     QCOMPARE(f.field(11)->text(), QString::fromUtf8(std::string(37, 'x') + "é"));
   }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/project_info.h"
 #include "app/settings_edit.h"
@@ -103,8 +104,10 @@ frmBenutz::frmBenutz(Shell& shell, QWidget* parent)
     const QByteArray name = "txtArpv" + QByteArray::number(i);
     txtArpv[i] = edit(name.constData());
     txtArpv[i]->setFont(lucida());
-    txtArpv[i]->setMaxLength(ArpvFieldLength(i));
-    txtArpv[i]->setText(qs(CutToField(s.Arpv[i], ArpvFieldLength(i))));
+    // As in frmObjekt: the field never cuts a character in half.
+    const QString line = qs(CutToField(s.Arpv[i], ArpvFieldLength(i)));
+    txtArpv[i]->setMaxLength(std::max<int>(ArpvFieldLength(i), static_cast<int>(line.size())));
+    txtArpv[i]->setText(line);
     connect(txtArpv[i], &QLineEdit::textChanged, this,
             [this, i](const QString& text) { session_.settings.Arpv[i] = ss(text); });
   }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/project_info.h"
 #include "gui/ui/key_preview.h"
@@ -70,8 +71,11 @@ frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
     auto* field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("txtObj%1").arg(i));
     field->setFont(lucida);
-    field->setMaxLength(ObjFieldLength(i));
-    field->setText(qs(project.Obj[i]));
+    // The length counts characters; Qt counts UTF-16 units, two for a
+    // character beyond the Basic Multilingual Plane: never cut one in half.
+    const QString shown = qs(project.Obj[i]);
+    field->setMaxLength(std::max<int>(ObjFieldLength(i), static_cast<int>(shown.size())));
+    field->setText(shown);
     field->installEventFilter(this);
     paintField(field, false);
     connect(field, &QLineEdit::textChanged, this,
