@@ -217,7 +217,8 @@ class ViewersTest : public QObject {
     shell->s->programDir = MIRTA_DATA;
     for (int sprak : {0, 1}) {
       shell->s->settings.Sprak = static_cast<int16_t>(sprak);
-      for (const char* name : {"1_Info.hlp", "1 Info.hlp", "a_U.hlp", "a U.hlp", "3_Bauteil.hlp"}) {
+      for (const char* name :
+           {"1_Info.hlp", "1 Info.hlp", "a_U.hlp", "a U.hlp", "3_Bauteil.hlp", "3 Elément.hlp"}) {
         shell->s->app.HlpPath = std::string(MIRTA_DATA) + "/" + name;
         auto* w = shown<frmHlp>(*shell, WindowId::frmHlp);
         QVERIFY(w->loaded());
