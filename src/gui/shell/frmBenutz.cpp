@@ -63,6 +63,7 @@ frmBenutz::frmBenutz(Shell& shell, QWidget* parent)
   lbSprak = label("lbSprak");
   lblSprak = label("lblSprak");
   lblSprak->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  lblSprak->setWordWrap(true);  // long standard titles do not widen the window
   cmdSprak = new QPushButton(this);
   cmdSprak->setObjectName(QStringLiteral("cmdSprak"));
   lblFont0 = label("lblFont0");
