@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "files/settings_file.h"
+#include "gui/shell/frmSelect.h"
 #include "test_shell.h"
 
 using namespace mirta;
@@ -201,6 +202,35 @@ class FrmBenutzTest : public QObject {
     QVERIFY(f.shell.scripted.messages[0].text.startsWith(path + QStringLiteral(" ")));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), before);
+  }
+
+  void startWithDamagedSettingsSaysWhatWasIgnored() {
+    QTemporaryDir dir;
+    auto write = [&dir](const char* name, const QByteArray& bytes) {
+      QFile file(dir.filePath(QString::fromLatin1(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+    QByteArray settings =
+        "0,0\r\n\"Courier New\",0,9\r\n\"Arial\",-1,12\r\n3,99999\r\nhoch\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    for (int line = 9; line <= 22; ++line) settings += "\r\n";
+    write("Userh.txt", settings);
+    write("Baukat.txt", "BAUSTOFF-KATALOG\r\n\r\n\r\n\"Code\"\r\n\r\n1,\"Beton\",2400,2.3,\"\"\r\n");
+    write("Standard-SIA-d.txt", "Test-Standard\r\n0\r\n===\r\n");
+    Session session;
+    session.programDir = dir.path().toStdString();
+    ScriptedDialogs dialogs;
+    frmSelect main(session, dialogs);
+    QVERIFY(main.startUp({}));
+    QCOMPARE(dialogs.messages.size(), size_t{1});
+    QCOMPARE(dialogs.messages[0].text,
+             dir.filePath(QStringLiteral("Userh.txt")) +
+                 QStringLiteral(":\nline 4: the number 99999 is out of range, the left margin "
+                                "ignored\nline 5: \"hoch\" is not a number, the page height "
+                                "ignored"));
+    QCOMPARE(session.settings.Rand[0], int16_t{3});
+    QCOMPARE(session.settings.Rand[1], int16_t{0});
+    dialogs.answers = {Answer::Yes};
   }
 
   // With MIRTA_SHOTS=<folder>, pictures of the screen in both languages.
