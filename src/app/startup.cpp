@@ -20,16 +20,21 @@ StartupResult LoadStartupFiles(Session& session) {
   StartupResult result;
   std::string description;
   const std::string settingsPath = joinPath(session.programDir, kSettingsFileName);
-  if (!ReadSettingsFile(settingsPath, session.settings, description))
-    return {false, openError(settingsPath, description)};
+  std::vector<std::string> ignored;
+  if (!ReadSettingsFile(settingsPath, session.settings, description, &ignored))
+    return {false, openError(settingsPath, description), {}};
+  if (!ignored.empty()) {
+    result.notice = settingsPath + ":";
+    for (const std::string& line : ignored) result.notice += "\n" + line;
+  }
 
   const std::string catalogPath = joinPath(session.programDir, CatalogFileName(session.settings.Sprak));
   if (!ReadCatalogFile(catalogPath, session.project.materials, description))
-    return {false, openError(catalogPath, description)};
+    return {false, openError(catalogPath, description), {}};
 
   const std::string standardPath = joinPath(session.programDir, StandardFileName(session.settings.Sprak));
   if (!LoadStandardFile(standardPath, session.Stdrd, description))
-    return {false, openError(standardPath, description)};
+    return {false, openError(standardPath, description), {}};
 
   session.app.Titel = "MIRTA-54";
   return result;

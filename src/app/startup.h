@@ -14,6 +14,9 @@ struct StartupResult {
   bool ok = true;
   // Failure: "Fehler beim Oeffnen von " + path + ": " + description.
   std::string message;
+  // Success with damaged values in Userh.txt: the path, then one line per
+  // value ignored (shown, the program goes on).
+  std::string notice;
 };
 
 // Start-up steps 3 to 6: Userh.txt, the material catalog of the language

@@ -183,10 +183,12 @@ int runPrint(const Args& args, const std::string& programDir) {
   s.programDir = programDir;
   std::string settingsPath = (std::filesystem::path(programDir) / kSettingsFileName).string();
   std::string description;
-  if (!ReadSettingsFile(settingsPath, s.settings, description)) {
+  std::vector<std::string> ignored;
+  if (!ReadSettingsFile(settingsPath, s.settings, description, &ignored)) {
     std::cerr << "Fehler beim Oeffnen von " << settingsPath << ": " << description << "\n";
     return 1;
   }
+  for (const std::string& line : ignored) std::cerr << settingsPath << ": " << line << "\n";
   MessageSink sink;
   OpenProjectResult opened = OpenProject(s, o.project, sink);
   if (!opened.read.ok) {

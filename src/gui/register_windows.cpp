@@ -9,6 +9,10 @@
 #include "gui/reports/frmPrint.h"
 #include "gui/rooms/frmGrundlagen.h"
 #include "gui/rooms/frmRaeume.h"
+#include "gui/shell/frmBenutz.h"
+#include "gui/shell/frmBmp.h"
+#include "gui/shell/frmHlp.h"
+#include "gui/shell/frmObjekt.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -22,6 +26,10 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmGrundlagen, [](Shell& shell) { return new frmGrundlagen(shell); });
   windows.registerWindow(WindowId::frmRaeume, [](Shell& shell) { return new frmRaeume(shell); });
   windows.registerWindow(WindowId::frmWlbgeb, [](Shell& shell) { return new frmWlbgeb(shell); });
+  windows.registerWindow(WindowId::frmBenutz, [](Shell& shell) { return new frmBenutz(shell); });
+  windows.registerWindow(WindowId::frmObjekt, [](Shell& shell) { return new frmObjekt(shell); });
+  windows.registerWindow(WindowId::frmHlp, [](Shell& shell) { return new frmHlp(shell); });
+  windows.registerWindow(WindowId::frmBmp, [](Shell& shell) { return new frmBmp(shell); });
 }
 
 }  // namespace mirta::gui

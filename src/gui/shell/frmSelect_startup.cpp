@@ -23,6 +23,7 @@ bool frmSelect::startUp(const QStringList& arguments) {
     close();
     return false;
   }
+  if (!loaded.notice.empty()) dialogs_.inform(this, qs(app.Titel), qs(loaded.notice), Icon::Warning);
   lblCopyright->setText(QString::fromUtf8("© Zelmorik  ·  MIRTA-54  ·  EN 12831-1"));
 
   // Step 7.

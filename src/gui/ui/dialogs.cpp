@@ -104,7 +104,8 @@ void QtDialogProvider::inform(QWidget* parent, const QString& title, const QStri
 std::optional<QString> QtDialogProvider::openFile(QWidget* parent, const FileRequest& request) {
   QFileDialog dialog(parent, request.title);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Choosing a folder: the proposed name need not exist.
+  dialog.setFileMode(request.folderOnly ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
   preset(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
