@@ -176,6 +176,8 @@ void FrmOptionTest::keyboardOnly() {
   QVERIFY(QTest::qWaitForWindowActive(&dlg));
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.Option1));
   QVERIFY(dlg.testAttribute(Qt::WA_KeyboardFocusChange));
+  if (qEnvironmentVariableIsSet("MIRTA_SHOTS"))
+    dlg.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmOption_%1.png").arg(sprak));
   QTest::keyClick(&dlg, static_cast<Qt::Key>(key), Qt::AltModifier);
   QFETCH(int, after);
   // A mnemonic clicks its button as a mouse would, released a moment later.

@@ -223,6 +223,8 @@ class FrmPrintTest : public QObject {
     for (int i = 0; i < 6; ++i) {
       shell->scripted.files.push_back(dir.filePath(QStringLiteral("t%1.pdf").arg(i)));
       w.cmdTitel->click();
+      if (i == 1 && qEnvironmentVariableIsSet("MIRTA_SHOTS"))
+        w.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmPrint_after_two_prints.png"));
     }
     QCoreApplication::processEvents();
     QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok ok ok ok ok"));
@@ -231,7 +233,7 @@ class FrmPrintTest : public QObject {
     if (qEnvironmentVariableIsSet("MIRTA_SHOTS")) {
       shell->scripted.files.push_back(dir.filePath(QStringLiteral("r.pdf")));
       w.cmdRaeume->click();
-      w.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmPrint_after_prints.png"));
+      w.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmPrint_after_seven_prints.png"));
     }
   }
 
@@ -277,6 +279,22 @@ class FrmPrintTest : public QObject {
     QVERIFY(QFileInfo(ready).size() > 0);
     w.cmdRaeume->click();
     QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
+
+    // A report that fails after the printer began its job: the job is
+    // abandoned, and the next print works again.
+    const float area = shell->s->project.zones[0].Arz;
+    shell->s->project.zones[0].Arz = 0;
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(2));
+    QCOMPARE(shell->scripted.messages[1].text, QStringLiteral("Fehler Division durch Null"));
+    QVERIFY(shell->qprinter.printerState() != QPrinter::Active);
+    shell->s->project.zones[0].Arz = area;
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    shell->qprinter.setOutputFileName(again);
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(2));
+    QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok"));
+    QVERIFY(QFileInfo(again).size() > 0);
   }
 
   void f1ShowsTheHelp() {
