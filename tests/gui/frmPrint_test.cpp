@@ -151,9 +151,16 @@ class FrmPrintTest : public QObject {
     QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
     QVERIFY(QFile(dir.filePath(QStringLiteral("all.pdf"))).size() > QFile(title).size());
 
+    // A name without an extension gets ".pdf".
+    shell->scripted.files.push_back(dir.filePath(QStringLiteral("Bericht")));
+    w.cmdBaukat->click();
+    QCOMPARE(shell->scripted.saveRequests.back().defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Bericht.pdf"))));
+    QCOMPARE(w.lblBaukat->text(), QStringLiteral(" ok"));
+
     // Cancelling the file dialog prints nothing.
     w.cmdBaukat->click();
-    QCOMPARE(w.lblBaukat->text(), QString());
+    QCOMPARE(w.lblBaukat->text(), QStringLiteral(" ok"));
   }
 
   void failedReportShowsTheErrorAndLeavesNoFile() {
