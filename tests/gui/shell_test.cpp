@@ -405,8 +405,15 @@ void ShellTest::newEscapeCancels() {
   QVERIFY(h.start());
   h.enterData();
   h.session.app.FileTitle = "Villa";
+  int loads = 0;
+  h.window->windows().registerWindow(WindowId::frmObjekt, [&](Shell&) {
+    ++loads;
+    return new QWidget;
+  });
+  h.window->windows().show(WindowId::frmObjekt);
   h.dialogs.answers = {Answer::Cancel};  // Escape on "Bauteile behalten ?"
   h.trigger("mnuNeu");
+  QVERIFY(h.window->windows().loaded(WindowId::frmObjekt));  // the editors stay open
   QCOMPARE(h.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(h.dialogs.questions[0].buttons, Buttons::YesNoCancel);
   QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));

@@ -37,7 +37,6 @@ void frmSelect::showOpenError(const std::string& message) {
 }
 
 void frmSelect::newProject() {
-  CloseEditors();
   const int sprak = session_.settings.Sprak;
   Question keep;
   keep.title = lang(sprak, "Neues Projekt", "Nouveau projet");
@@ -45,7 +44,8 @@ void frmSelect::newProject() {
   keep.buttons = Buttons::YesNoCancel;
   keep.defaultAnswer = Answer::No;
   const Answer answer = dialogs_.ask(this, keep);
-  if (answer == Answer::Cancel) return;  // Escape: no new project, nothing changed
+  if (answer == Answer::Cancel) return;  // Escape: no new project, nothing changed, editors still open
+  CloseEditors();
   session_.app.KeepComponents = answer == Answer::Yes ? -1 : 0;
   // Keeping the components belongs to this New only; Open and the import
   // always start from empty components.
