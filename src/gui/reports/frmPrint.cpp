@@ -307,15 +307,16 @@ void frmPrint::print(Report report) {
     return;
   }
   // The report stops here; what it had started is not sent, and the printer
-  // is left ready for the next print.
-  printer->abandonJob();
-  printer.reset();
+  // is left ready for the next print: a job the printer had begun is aborted
+  // before the painter lets go of it (ending the painter would send it); a
+  // printer that never began is not touched.
   if (pdfPath.isEmpty()) {
     QPrinter& device = shell_.printer();
     if (device.printerState() == QPrinter::Active) device.abort();
-  } else {
-    QFile::remove(pdfPath);
   }
+  printer->abandonJob();
+  printer.reset();
+  if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
   shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler ") + qs(failure),
                           Icon::Critical);
 }
