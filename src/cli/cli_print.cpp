@@ -40,7 +40,8 @@ int usage(const std::string& problem) {
   return 2;
 }
 
-// "A-B" with whole numbers below 32000.
+// "A-B" with whole numbers below 32000, A not above B (a range the print
+// dialog would refuse: it prints no room or component).
 bool parseRange(const std::string& s, int16_t& first, int16_t& last) {
   auto dash = s.find('-', 1);
   if (dash == std::string::npos) return false;
@@ -53,7 +54,7 @@ bool parseRange(const std::string& s, int16_t& first, int16_t& last) {
     out = static_cast<int16_t>(v);
     return true;
   };
-  return number(s.substr(0, dash), first) && number(s.substr(dash + 1), last);
+  return number(s.substr(0, dash), first) && number(s.substr(dash + 1), last) && first <= last;
 }
 
 std::optional<PrintOptions> parse(const Args& args, std::string& problem) {

@@ -51,32 +51,4 @@ ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSin
   return result;
 }
 
-ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink) {
-  AppState& app = session.app;
-  ImportCommandResult result;
-  app.ImportOpt = host.chooseOption(app.ImportOpt);
-  result.option = app.ImportOpt;
-  if (app.ImportOpt == 0) return result;
-
-  if (app.ImportOpt == 1 && !host.resetProject()) {
-    app.Handover.clear();
-    app.ImportOpt = 0;
-    result.stage = ImportStage::ResetRefused;
-    return result;
-  }
-
-  app.DlgPath = ImportProposedPath(session);
-  app.DlgKind = 2;
-  auto chosen =
-      host.chooseFile(app.DlgPath, ImportDialogTitle(session), ImportFileFilter(session.settings.Sprak));
-  if (!chosen) {
-    app.Handover.clear();
-    app.ImportOpt = 0;
-    result.stage = ImportStage::FileCancelled;
-    return result;
-  }
-  AcceptChosenFile(session, *chosen);
-  return ReadImportFile(session, decimalSep, sink);
-}
-
 }  // namespace mirta

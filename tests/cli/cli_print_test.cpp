@@ -140,6 +140,8 @@ TEST_F(CliPrint, UsageAndFileErrors) {
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --pdf b").code, 2);
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --part index").code, 2);
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --rooms 5").code, 2);
+  EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --rooms 20-10").code,
+            2);  // as the dialog refuses it
   CliRun r = print("\"" + (dir_ / "missing.dh").string() + "\" --text \"" + (dir_ / "x.txt").string() + "\"");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("missing.dh"), std::string::npos);

@@ -29,9 +29,7 @@ bool frmSelect::startUp(const QStringList& arguments) {
   // Step 7.
   const std::string project = ProjectArgument(argument);
   if (!project.empty()) {
-    app.DlgPath = project;
-    readProject();
-    DeriveFileTitle(app);
+    openPath(project);
   }
 
   // Step 8.
