@@ -73,6 +73,9 @@ Answer QtDialogProvider::ask(QWidget* parent, const Question& question) {
     case Buttons::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
   }
   if (sprak_) {
     const bool french = sprak_() == 1;

@@ -16,7 +16,7 @@ class QFont;
 namespace mirta::gui {
 
 enum class Answer { Yes, No, Ok, Cancel };
-enum class Buttons { Ok, YesNo, OkCancel };
+enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
 
 struct Question {
