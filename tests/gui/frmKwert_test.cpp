@@ -83,6 +83,25 @@ struct Editor {
   QWidget* focus() const { return QApplication::focusWidget(); }
 };
 
+// Stands in for the lookup list: answers with a fixed line and closes.
+class FakeLookup final : public QWidget {
+ public:
+  FakeLookup(Session& s, std::string answer) : s_(s), answer_(std::move(answer)) {}
+  std::vector<std::string>* keys = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (keys) keys->push_back(s_.app.Handover);
+    s_.app.Handover = answer_;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+
+ private:
+  Session& s_;
+  std::string answer_;
+};
+
 }  // namespace
 
 class FrmKwertTest : public QObject {
@@ -100,6 +119,7 @@ class FrmKwertTest : public QObject {
   void navigationWrapsAround();
   void badInputNeverStoresNonsense();
   void frenchCaptionsAndHelpLines();
+  void lookupListsGiveCodeAndEquivalentThickness();
 };
 
 void FrmKwertTest::twoSectionTimberWallTypedLayerByLayer() {
@@ -484,6 +504,14 @@ void FrmKwertTest::badInputNeverStoresNonsense() {
     e.type(QString::fromUtf8(k.typed));
     QCOMPARE(k.field->text(), QString::fromLatin1(k.shown));
   }
+  // A number beyond single precision keeps the old thickness, and the error line says so.
+  e.w->txtD[1]->setFocus();
+  e.type(QStringLiteral("0.2"));
+  e.w->txtD[1]->setFocus();
+  e.type(QStringLiteral("1e40"));
+  QCOMPARE(e.comp().D[1], 0.2f);
+  QCOMPARE(e.w->txtD[1]->text(), QStringLiteral("0.2"));
+  QVERIFY(e.w->lblMeld->text().contains(QStringLiteral("alter Wert")));
   const Component& c = e.comp();
   for (float v : {c.B, c.Fa1, c.R[0][0], c.D[1], c.K}) QVERIFY(std::isfinite(v));
   // A huge code becomes 1200, a negative one empties the field.
@@ -526,6 +554,52 @@ void FrmKwertTest::frenchCaptionsAndHelpLines() {
   e.key(Qt::Key_Down);  // row 1 has no code: Rse
   QCOMPARE(e.focus(), e.w->txtR[10]);
   QCOMPARE(e.w->txtR[10]->text(), QStringLiteral("0.13"));  // Rse proposed for B = 0
+}
+
+void FrmKwertTest::lookupListsGiveCodeAndEquivalentThickness() {
+  Editor e(0, 9);
+  Component& c = e.comp(9);
+  c.Bauteilbez = "Kellerwand";
+  c.Wahl = 5;
+  c.Erdwahl = 3;
+  c.B = 1;
+  c.R[0][0] = 0.13f;
+  std::vector<std::string> keys;
+  std::string answer = "  3 Mineralwolle und mehr     ";
+  e.shell.manager.registerWindow(WindowId::frmMulti, [&](Shell& s) {
+    auto* w = new FakeLookup(s.session(), answer);
+    w->keys = &keys;
+    return w;
+  });
+  QVERIFY(e.open());
+  // F2 in a code field: the code of the chosen line, then on to the thickness.
+  e.w->txtCo[1]->setFocus();
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.comp().Co[1][0], int16_t(3));
+  QCOMPARE(e.w->txtMat[1]->text(), QStringLiteral("Mineralwolle"));
+  QTRY_COMPARE(e.focus(), e.w->txtD[1]);
+  e.type(QStringLiteral("0.3"));
+  e.w->txtCo[1]->setFocus();
+  e.type(QStringLiteral("5"));  // concrete after all
+  e.w->txtCo[2]->setFocus();
+  e.type(QStringLiteral("6"));  // the ground, thickness 0
+  // F2 in df: df and z from the floor chosen in the list (columns 49-54 and 55-60).
+  answer = "  1 Kellerboden                10.00  8.00  36.0  0.50  2.50";
+  e.w->txtDeqb->setFocus();
+  e.key(Qt::Key_F2);
+  QCOMPARE(keys, (std::vector<std::string>{"Codes", "AequiDick"}));
+  QVERIFY(e.shell.s->app.Handover.empty());
+  QCOMPARE(e.comp().Deqb, 0.5f);
+  QCOMPARE(e.comp().Zue, 2.5f);
+  QCOMPARE(e.w->txtZue->text(), QStringLiteral("2.5"));
+  Session s;
+  addCatalog(s);
+  s.project.components[1] = e.comp();
+  MessageSink sink;
+  Ncalc(s, 1, sink, CalcMode::Interactive);
+  QVERIFY(s.project.components[1].K > 0);
+  QCOMPARE(e.comp().K, s.project.components[1].K);
+  QCOMPARE(e.w->txtK->text(), QString::fromStdString(componentValueText(s.project.components[1])).trimmed());
 }
 
 QTEST_MAIN(FrmKwertTest)

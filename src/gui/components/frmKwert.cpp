@@ -64,6 +64,7 @@ frmKwert::frmKwert(Shell& shell, QWidget* parent)
   connect(txtBauteilbez, &QLineEdit::textEdited, this, &frmKwert::designationTyped);
   shell_.windowMemory().keep(this, QStringLiteral("frmKwert"), Remember::Position);
   setCaptions();
+  cboWahl->setFocus(Qt::OtherFocusReason);  // the window opens in the method list
 }
 
 frmKwert::~frmKwert() {
@@ -404,7 +405,9 @@ void frmKwert::bindFields() {
   binder_ = new FieldBinder(this, session_, sep_);
   binder_->setAfterCommit([this](QLineEdit* f, const CommitResult& r) { afterCommit(f, r); });
   auto f = [this](float Component::*member) { return [this, member]() -> float& { return comp().*member; }; };
-  const FieldRule plain{};
+  // Values without limits of their own: a number beyond single precision keeps
+  // the old value (and the error line says so) instead of storing infinity.
+  const FieldRule plain{.min = -1e30, .max = 1e30, .outOfRange = OutOfRange::Keep};
   binder_->bindText(txtBauteilbez, [this]() -> std::string& { return comp().Bauteilbez; }, {.maxLength = 81});
   binder_->bindFloat(txtB, f(&Component::B), {.min = 0, .max = 1});
   binder_->bindFloat(txtG, f(&Component::G), {.min = 0, .max = 1, .outOfRange = OutOfRange::Zero});
@@ -413,8 +416,12 @@ void frmKwert::bindFields() {
   binder_->bindFloat(txtK, f(&Component::K), {.min = -9, .max = 99, .format = [this](double) {
                                                 return qs(componentValueText(comp(), sep_)).trimmed();
                                               }});
-  binder_->bindFloat(txtR[0], [this]() -> float& { return comp().R[0][0]; }, {.blankWhenZero = false});
-  binder_->bindFloat(txtR[10], [this]() -> float& { return comp().R[10][0]; }, {.blankWhenZero = false});
+  FieldRule shownZero = plain;
+  shownZero.blankWhenZero = false;
+  binder_->bindFloat(
+      txtR[0], [this]() -> float& { return comp().R[0][0]; }, shownZero);
+  binder_->bindFloat(
+      txtR[10], [this]() -> float& { return comp().R[10][0]; }, shownZero);
   const FieldRule code{.conversion = Conversion::Custom,
                        .custom = [this](const QString& t) -> std::optional<double> {
                          double v = 0;
@@ -435,7 +442,7 @@ void frmKwert::bindFields() {
   binder_->bindFloat(txtPeri, f(&Component::Peri), expr2);
   binder_->bindFloat(txtWall, f(&Component::Wall), plain);
   binder_->bindFloat(txtDeqb, f(&Component::Deqb), plain);
-  binder_->bindFloat(txtZue, f(&Component::Zue), {.blankWhenZero = false});
+  binder_->bindFloat(txtZue, f(&Component::Zue), shownZero);
   binder_->bindFloat(txtDrand, f(&Component::Drand), plain);
   binder_->bindFloat(txtDn, f(&Component::Dn), plain);
   binder_->bindFloat(txtRn, f(&Component::Rn), {.conversion = Conversion::Expression, .decimals = 3});

@@ -231,8 +231,12 @@ void frmKwert::afterCommit(QLineEdit* field, const CommitResult& result) {
   if (field == txtPsivrb) offerReplacement(ReplaceField::Psig);
   if (field == txtG) offerReplacement(ReplaceField::G);
   if (field == txtK) offerReplacement(ReplaceField::U);
-  if (result.outOfRange && field == txtAnzglas) {
-    lblMeld->setText(lang(session_.settings.Sprak, " ng: 0 bis 99", " ng: 0 à 99"));
+  // A value kept because it was out of range: the error line tells why.
+  const bool clamps = field == txtB || field == txtG || field == txtFa1 || field == txtK;
+  if (result.outOfRange && !result.changed && !clamps) {
+    lblMeld->setText(field == txtAnzglas ? lang(session_.settings.Sprak, " ng: 0 bis 99", " ng: 0 à 99")
+                                         : lang(session_.settings.Sprak, " Zahl zu gross, alter Wert bleibt",
+                                                " Nombre trop grand, ancienne valeur gardée"));
     lblMeld->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 0, 0); color: black; }"));
   }
 }
@@ -552,21 +556,23 @@ void frmKwert::lookupCode(int index) {
   if (!shown || chosen.empty() || chosen == "Abbrechen gedrückt") return;
   const int row = index > 20 ? index - 20 : index;
   comp().Co[row][index > 20 ? 1 : 0] = codeToStore(lookupNumber(chosen, 1, 4));
-  binder_->show(txtCo[index]);
+  // Stored and calculated here: the field may not see its focus leave while
+  // the lookup window holds the activation.
+  recalc();
+  changeCheck();
   display();
   QWidget* next = nullptr;
-  if (index < 20)
+  if (index < 20) {
     next = txtD[row];
-  else if (row < 9) {
+  } else if (row < 9) {
     txtCo[row + 1]->setEnabled(true);
     next = txtCo[row + 1];
   }
+  activateWindow();
   if (next) {
+    binder_->setSuspended(true);
     next->setFocus(Qt::OtherFocusReason);
-  } else {
-    recalc();
-    changeCheck();
-    display();
+    binder_->setSuspended(false);
   }
 }
 
@@ -584,6 +590,7 @@ void frmKwert::lookupEquivalentThickness() {
   recalc();
   changeCheck();
   display();
+  activateWindow();
   txtDeqb->selectAll();
 }
 
