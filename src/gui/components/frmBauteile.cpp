@@ -43,6 +43,8 @@ frmBauteile::frmBauteile(Shell& shell, QWidget* parent)
   lstBauteile->setObjectName(QStringLiteral("lstBauteile"));
   lstBauteile->setFont(fixed);
   lstBauteile->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The header stands over the columns of the list's text.
+  lblTabko->setContentsMargins(lstBauteile->frameWidth() + 2, 0, 0, 0);
   outer->addWidget(lblTabko);
   outer->addWidget(lstBauteile, 1);
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,6 +42,10 @@ QLineEdit* readOnlyField(QWidget* parent, const QString& name, int width) {
   QLineEdit* e = field(parent, name, width);
   e->setReadOnly(true);
   e->setFocusPolicy(Qt::NoFocus);
+  // Shown values look different from the fields the user types into.
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Window));
+  e->setPalette(p);
   return e;
 }
 
@@ -191,6 +196,9 @@ void frmKwert::build() {
   groundBox->setObjectName(QStringLiteral("groundBox"));
   buildGround(groundBox);
   outer->addWidget(groundBox);
+  // A new window starts with the layer table; the first display shows the component's groups.
+  windowBox->hide();
+  groundBox->hide();
 
   auto* results = new QHBoxLayout;
   lblRoru = new QLabel(this);
@@ -316,6 +324,7 @@ void frmKwert::buildLayerTable(QWidget* box) {
   grid->addWidget(txtRtb[1], 13, 11);
   section2_.push_back(txtRtb[1]);
   grid->setColumnStretch(14, 1);
+  grid->setRowStretch(14, 1);
 }
 
 void frmKwert::buildGround(QWidget* box) {
@@ -381,7 +390,10 @@ void frmKwert::buildWindow(QWidget* box) {
   frac(lblFarah, "lblFarah", "Af", 5);
   grid->setRowStretch(6, 1);
   picSketch = new WindowSketch(box);
-  h->addWidget(picSketch, 1);
+  picSketch->setFixedSize(280, 240);
+  h->addSpacing(20);
+  h->addWidget(picSketch, 0, Qt::AlignTop);
+  h->addStretch(1);
 }
 
 void frmKwert::setCaptions() {
