@@ -1,6 +1,7 @@
 #include "components/component_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "components/component_calc.h"
@@ -78,8 +79,7 @@ void removeComponent(Project& project, int number) {
 
 int listTypedNumber(double typed) {
   if (!std::isfinite(typed)) return 0;
-  if (typed > kMaxComponent) return kMaxComponent;
-  if (typed < -kMaxComponent) return -kMaxComponent;
+  if (std::abs(typed) > kMaxComponent) return kMaxComponent;
   return static_cast<int>(roundHalfEven(typed));
 }
 

@@ -36,7 +36,7 @@ std::string removalTitle(int sprak);
 void removeComponent(Project& project, int number);
 
 // A number typed into the list's number field: a value above 150 in
-// magnitude becomes 150 (with its sign); decimals rounded halves to even.
+// magnitude becomes 150; decimals rounded halves to even.
 int listTypedNumber(double typed);
 
 }  // namespace mirta

@@ -476,6 +476,12 @@ void FrmKwertTest::navigationWrapsAround() {
   QCOMPARE(e.focus(), e.w->cboWahl);
   e.w->cmdPrev->click();
   QCOMPARE(e.w->current(), 150);
+  // Losing the activation runs the autosave rule.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(e.shell.autosaveChecks > 0);
 }
 
 void FrmKwertTest::badInputNeverStoresNonsense() {

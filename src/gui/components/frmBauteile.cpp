@@ -168,10 +168,8 @@ void frmBauteile::choose() {
 
 void frmBauteile::removeUnused() {
   const int sprak = session_.settings.Sprak;
-  for (int n = 1; n <= kMaxComponent; ++n) {
-    const Component& c = session_.project.components[static_cast<size_t>(n)];
-    const std::vector<int> unused = unusedComponents(session_.project);
-    if (!c.isDefined() || std::find(unused.begin(), unused.end(), n) == unused.end()) continue;
+  // Removing a component does not change which components the rooms use.
+  for (int n : unusedComponents(session_.project)) {
     Question q;
     q.title = qs(removalTitle(sprak));
     q.text = qs(removalQuestion(session_.project, n, sprak));

@@ -503,6 +503,10 @@ bool frmKwert::keyPressed(QWidget* target, QKeyEvent* e) {
     layerRowOperation(idx, key == Qt::Key_F6, false);
     return true;
   }
+  if (target == cboWahl && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    focusNextChild();
+    return true;
+  }
   auto* edit = qobject_cast<QLineEdit*>(target);
   if (!edit || edit->window() != this) return false;
   // Leaving a field by key: the field is stored first, so that the fields it

@@ -252,7 +252,8 @@ TEST(ComponentList, RemovalOffersOnlyUnusedDefinedComponents) {
   removeComponent(p, 7);
   EXPECT_TRUE(unusedComponents(p).empty());
   EXPECT_EQ(listTypedNumber(400), 150);
-  EXPECT_EQ(listTypedNumber(-400), -150);
+  EXPECT_EQ(listTypedNumber(-400), 150);
+  EXPECT_EQ(listTypedNumber(-3), -3);  // not taken over by the list
   EXPECT_EQ(listTypedNumber(12.5), 12);
 }
 
