@@ -557,7 +557,10 @@ void FrmKwertTest::frenchCaptionsAndHelpLines() {
   QCOMPARE(e.focus(), e.w->txtR[0]);
   e.key(Qt::Key_Down);
   QCOMPARE(e.focus(), e.w->txtCo[1]);
-  e.key(Qt::Key_Down);  // row 1 has no code: Rse
+  typeKeys(e.focus(), QStringLiteral("5"));
+  e.key(Qt::Key_Down);  // the code typed in row 1 opens row 2
+  QCOMPARE(e.focus(), e.w->txtCo[2]);
+  e.key(Qt::Key_Down);  // row 2 has no code: Rse
   QCOMPARE(e.focus(), e.w->txtR[10]);
   QCOMPARE(e.w->txtR[10]->text(), QStringLiteral("0.13"));  // Rse proposed for B = 0
 }

@@ -518,8 +518,13 @@ bool frmKwert::keyPressed(QWidget* target, QKeyEvent* e) {
     binder_->setSuspended(false);
   };
   if (key == Qt::Key_Up || key == Qt::Key_Down) {
-    if (QWidget* to = arrowTarget(edit, key == Qt::Key_Down)) {
-      if (to->isEnabled() || codeIndex(edit)) leaveTo([to] { to->setFocus(Qt::OtherFocusReason); });
+    // The target may depend on what is typed (a code opens the next row): stored first.
+    if (!arrowTarget(edit, key == Qt::Key_Down) && !codeIndex(edit)) return true;
+    binder_->commit(edit);
+    if (QWidget* to = arrowTarget(edit, key == Qt::Key_Down); to && to->isEnabled()) {
+      binder_->setSuspended(true);
+      to->setFocus(Qt::OtherFocusReason);
+      binder_->setSuspended(false);
     }
     return true;
   }
