@@ -1,6 +1,7 @@
-// The component editor after one committed field: a thickness typed in a
+// The component editor after a committed field: a thickness typed in a
 // 9-layer two-section component and left with Tab, which stores it, runs the
 // calculation, the change check and the display routine of the whole window.
+// items_per_second gives the rate of committed fields.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,6 +48,9 @@ void BM_KwertCommitThickness(benchmark::State& state) {
     QTest::keyClick(field, Qt::Key_Tab);  // commit: store, Ncalc, change check, display
     benchmark::DoNotOptimize(c.K);
   }
+  // Each iteration commits two fields: the thickness (Tab) and the section-2
+  // code that Tab moved to (left again when the thickness takes the focus back).
+  state.SetItemsProcessed(state.iterations() * 2);
   if (w->txtD[5]->text().isEmpty()) state.SkipWithError("thickness not shown");
 }
 BENCHMARK(BM_KwertCommitThickness)->Unit(benchmark::kMillisecond);
