@@ -487,6 +487,7 @@ void FrmKwertTest::navigationWrapsAround() {
 void FrmKwertTest::badInputNeverStoresNonsense() {
   Editor e(0, 8);
   e.comp(8).Bauteilbez = "Wand";
+  e.comp(8).Co[1][0] = 5;
   QVERIFY(e.open());
   e.key(Qt::Key_Tab);
   // A character the project file cannot hold is refused as it is typed.
@@ -494,20 +495,29 @@ void FrmKwertTest::badInputNeverStoresNonsense() {
   QCOMPARE(e.w->txtBauteilbez->text(), QStringLiteral("Wand "));
   QVERIFY(e.w->lblMeld->text().contains(QStringLiteral("Ω")));
   e.key(Qt::Key_Tab);
+  Component& c = e.comp();
   const struct {
     QLineEdit* field;
+    const float* value;
     const char* typed;
     float stored;
     const char* shown;
   } cases[] = {
-      {e.w->txtB, "abc", 0.f, ""},     {e.w->txtB, "1e40", 1.f, "1"},   {e.w->txtB, "-3", 0.f, ""},
-      {e.w->txtFa1, "1", 0.f, ""},     {e.w->txtFa1, "(2+3)", 0.f, ""}, {e.w->txtR[0], "x", 0.f, "0"},
-      {e.w->txtD[1], "zwei", 0.f, ""},
+      {e.w->txtB, &c.B, "abc", 0.f, "0"},
+      {e.w->txtB, &c.B, "1e40", 1.f, "1"},
+      {e.w->txtB, &c.B, "-3", 0.f, "0"},
+      {e.w->txtFa1, &c.Fa1, "0.5", 0.5f, "0.5"},
+      {e.w->txtFa1, &c.Fa1, "1", 0.f, ""},  // one section
+      {e.w->txtFa1, &c.Fa1, "(2+3)", 0.f, ""},
+      {e.w->txtR[0], &c.R[0][0], "x", 0.f, "0"},
+      {e.w->txtD[1], &c.D[1], "zwei", 0.f, ""},
+      {e.w->txtD[1], &c.D[1], "0.1+0.2", 0.f, ""},  // no expressions in a thickness
   };
-  e.comp().Co[1][0] = 5;
   for (const auto& k : cases) {
     k.field->setFocus();
+    QCOMPARE(e.focus(), k.field);
     e.type(QString::fromUtf8(k.typed));
+    QCOMPARE(*k.value, k.stored);
     QCOMPARE(k.field->text(), QString::fromLatin1(k.shown));
   }
   // A number beyond single precision keeps the old thickness, and the error line says so.
@@ -518,7 +528,6 @@ void FrmKwertTest::badInputNeverStoresNonsense() {
   QCOMPARE(e.comp().D[1], 0.2f);
   QCOMPARE(e.w->txtD[1]->text(), QStringLiteral("0.2"));
   QVERIFY(e.w->lblMeld->text().contains(QStringLiteral("alter Wert")));
-  const Component& c = e.comp();
   for (float v : {c.B, c.Fa1, c.R[0][0], c.D[1], c.K}) QVERIFY(std::isfinite(v));
   // A huge code becomes 1200, a negative one empties the field.
   e.w->txtCo[1]->setFocus();

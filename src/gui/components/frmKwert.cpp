@@ -421,8 +421,10 @@ void frmKwert::bindFields() {
   // the old value (and the error line says so) instead of storing infinity.
   const FieldRule plain{.min = -1e30, .max = 1e30, .outOfRange = OutOfRange::Keep};
   binder_->bindText(txtBauteilbez, [this]() -> std::string& { return comp().Bauteilbez; }, {.maxLength = 81});
-  binder_->bindFloat(txtB, f(&Component::B), {.min = 0, .max = 1});
-  binder_->bindFloat(txtG, f(&Component::G), {.min = 0, .max = 1, .outOfRange = OutOfRange::Zero});
+  // B and g are shown as plain numbers, 0 included (B = 0: a heated neighbour).
+  binder_->bindFloat(txtB, f(&Component::B), {.min = 0, .max = 1, .blankWhenZero = false});
+  binder_->bindFloat(txtG, f(&Component::G),
+                     {.min = 0, .max = 1, .outOfRange = OutOfRange::Zero, .blankWhenZero = false});
   binder_->bindFloat(txtFa1, f(&Component::Fa1),
                      {.conversion = Conversion::Expression, .decimals = 4, .min = 0, .max = 1});
   binder_->bindFloat(txtK, f(&Component::K), {.min = -9, .max = 99, .format = [this](double) {
