@@ -367,8 +367,10 @@ void FrmKwertTest::layerRowsInsertedAndDeleted() {
   }
   QVERIFY(e.open());
   e.w->txtCo[2]->setFocus();
+  QCOMPARE(e.shell.s->app.Modified, int16_t(0));
   e.key(Qt::Key_F6);  // insert an empty row 2
   QCOMPARE(e.comp().Co[3][0], int16_t(2));
+  QCOMPARE(e.shell.s->app.Modified, int16_t(-1));
   QCOMPARE(e.w->txtCo[2]->text(), QString());
   QCOMPARE(e.w->txtCo[3]->text(), QString());  // hidden behind the empty row
   QCOMPARE(e.focus(), e.w->txtCo[2]);

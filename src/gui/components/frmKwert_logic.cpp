@@ -306,6 +306,9 @@ void frmKwert::layerRowOperation(int row, bool insert, bool fromButton) {
     insertLayerRow(c, row);
   else
     deleteLayerRow(c, row);
+  // Not calculated until the next field is left, but the change counts now:
+  // closing the window right after it must not lose it.
+  changeCheck();
   display();
   if (fromButton) {
     rowChanged_ = true;
