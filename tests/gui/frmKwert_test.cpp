@@ -294,7 +294,8 @@ void FrmKwertTest::copyBoxClearsAndOverwrites() {
 
   // Passing through the box without a choice offers to clear; Cancel keeps the component.
   e.shell.scripted.answers = {Answer::Cancel};
-  e.w->cboKopie->setFocus(Qt::ShortcutFocusReason);
+  e.key(Qt::Key_K, Qt::AltModifier);  // the caption "&Kopieren"
+  QCOMPARE(e.focus(), e.w->cboKopie);
   e.key(Qt::Key_Tab);
   QCOMPARE(e.shell.scripted.questions.size(), size_t(1));
   QCOMPARE(e.shell.scripted.questions[0].text, QStringLiteral("Diesen Bauteil überschreiben?"));
@@ -302,7 +303,8 @@ void FrmKwertTest::copyBoxClearsAndOverwrites() {
 
   // Component 5 chosen and confirmed: copied, and the project counts as modified.
   e.shell.scripted.answers = {Answer::Ok};
-  e.w->cboKopie->setFocus(Qt::ShortcutFocusReason);
+  e.key(Qt::Key_K, Qt::AltModifier);  // the caption "&Kopieren"
+  QCOMPARE(e.focus(), e.w->cboKopie);
   e.key(Qt::Key_Down);
   e.key(Qt::Key_Tab);
   QCOMPARE(e.comp(2).Bauteilbez, std::string("Decke"));
@@ -315,7 +317,8 @@ void FrmKwertTest::copyBoxClearsAndOverwrites() {
   e.comp(2).K = 0;
   e.w->cboWahl->setFocus();
   e.shell.scripted.clearRecords();
-  e.w->cboKopie->setFocus(Qt::ShortcutFocusReason);
+  e.key(Qt::Key_K, Qt::AltModifier);  // the caption "&Kopieren"
+  QCOMPARE(e.focus(), e.w->cboKopie);
   e.key(Qt::Key_Tab);
   QVERIFY(e.shell.scripted.questions.empty());
   QVERIFY(!e.comp(2).isDefined());
