@@ -4,6 +4,8 @@
 // and the import command with windows.setImportCommand(...).
 #include "gui/catalog/frmBaukat.h"
 #include "gui/building/frmWlbgeb.h"
+#include "gui/components/frmBauteile.h"
+#include "gui/components/frmKwert.h"
 #include "gui/import/import_gui.h"
 #include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
@@ -30,6 +32,8 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmObjekt, [](Shell& shell) { return new frmObjekt(shell); });
   windows.registerWindow(WindowId::frmHlp, [](Shell& shell) { return new frmHlp(shell); });
   windows.registerWindow(WindowId::frmBmp, [](Shell& shell) { return new frmBmp(shell); });
+  windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
+  windows.registerWindow(WindowId::frmBauteile, [](Shell& shell) { return new frmBauteile(shell); });
 }
 
 }  // namespace mirta::gui
