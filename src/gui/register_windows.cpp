@@ -4,6 +4,7 @@
 // and the import command with windows.setImportCommand(...).
 #include "gui/import/import_gui.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -12,6 +13,7 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
 }
 
 }  // namespace mirta::gui
