@@ -40,8 +40,9 @@ struct Editor {
   TestShell shell;
   std::unique_ptr<frmRaum> w;
 
-  explicit Editor(Session s, int room = 1) {
+  explicit Editor(Session s, int room = 1, char decimal = '.') {
     *shell.s = std::move(s);
+    shell.decimal = decimal;
     shell.s->app.SelNr = static_cast<int16_t>(room);
     w = std::make_unique<frmRaum>(shell);
     w->show();
@@ -97,6 +98,8 @@ class FrmRaumTest : public QObject {
   void closingEverythingCommitsNothing();
   void copyDialogChecksTheEntries();
   void f7CopiesLinesIntoTheRoom();
+  void functionKeysOpenLookupsHelpAndPictures();
+  void screenshots();
 };
 
 void FrmRaumTest::typesAWholeRoom() {
@@ -525,6 +528,119 @@ void FrmRaumTest::f7CopiesLinesIntoTheRoom() {
   QCOMPARE(e.room().LineMax, int16_t{3});
   QCOMPARE(e.shell.s->app.Modified, int16_t{-1});
   QCOMPARE(w.rows[11].lt->text(), QStringLiteral("12 "));
+}
+
+// A lookup list that answers at once with a row and records the key it was asked for.
+class FakeLookup final : public QDialog {
+ public:
+  FakeLookup(Shell& shell, std::vector<std::string>& keys, std::string row)
+      : shell_(shell), keys_(keys), row_(std::move(row)) {}
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    keys_.push_back(shell_.session().app.Handover);
+    QTimer::singleShot(0, this, [this] {
+      shell_.session().app.Handover = row_;
+      accept();
+    });
+  }
+
+ private:
+  Shell& shell_;
+  std::vector<std::string>& keys_;
+  std::string row_;
+};
+
+void FrmRaumTest::functionKeysOpenLookupsHelpAndPictures() {
+  Session s = catalogue();
+  s.settings.Sprak = 2;
+  s.programDir = "/prog";
+  s.Stdrd[100] = "A.2.1 Waermebrueckenzuschlag";
+  s.Stdrd[101] = "\\b_Waermebrueckenzuschlag.bmp";
+  s.Stdrd[102] = "A.2.6 Temperaturzuschlaege";
+  s.Stdrd[103] = "\\b_Temperaturzuschlaege.bmp";
+  mirta::testing::room(s, 1, "Halle", 4, 5, 5.0f);
+  mirta::testing::line(s, 1, 1, 4, 2, 5, 5);
+  Editor e(std::move(s));
+  frmRaum& w = *e.w;
+  // Without the lookup list F2 does nothing.
+  w.txtTi->setFocus(Qt::MouseFocusReason);
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.room().Ti, int16_t{20});
+  QCOMPARE(e.focus(), static_cast<QWidget*>(w.txtTi));
+  QVERIFY(e.shell.s->app.Handover.empty());
+  // With it: the row's value is taken and the focus moves on.
+  std::vector<std::string> keys;
+  std::string row(70, ' ');
+  row.replace(0, 3, "  2");
+  row.replace(49, 2, "24");
+  row.replace(56, 5, "  0.7");
+  e.shell.manager.registerWindow(WindowId::frmMulti,
+                                 [&](Shell& sh) { return new FakeLookup(sh, keys, row); });
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.room().Ti, int16_t{24});
+  QCOMPARE(e.shell.s->app.Modified, int16_t{-1});
+  w.activateWindow();  // no window manager here to give the activation back
+  QTRY_COMPARE(e.focus(), static_cast<QWidget*>(w.txtLl[0]));
+  w.txtVda->setFocus(Qt::MouseFocusReason);
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.room().Vda, 0.7f);
+  w.activateWindow();
+  QTRY_COMPARE(e.focus(), static_cast<QWidget*>(w.txtVsu));
+  QCOMPARE(w.lblVmin->text(), QStringLiteral("   70.0"));  // 0.7 * 100 m3
+  w.txtArt->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(w.lblHlz->text(), QStringLiteral(" F1 = Hilfe      F2 = Bauteilarten"));
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.line(1).Art, int16_t{2});
+  w.activateWindow();
+  QTRY_COMPARE(e.focus(), static_cast<QWidget*>(w.txtLt));
+  QCOMPARE(keys, (std::vector<std::string>{"Innentemp", "MindestLW", "Arten"}));
+  QVERIFY(e.shell.s->app.Handover.empty());
+  // Pictures (dU only for Germany and Austria) and the help text.
+  w.txtFc->setFocus(Qt::MouseFocusReason);
+  e.key(Qt::Key_F2);
+  w.txtDtistern->setFocus(Qt::MouseFocusReason);
+  e.key(Qt::Key_F2);
+  QCOMPARE(e.shell.picturePaths, (std::vector<std::string>{"/prog/b_Waermebrueckenzuschlag.bmp",
+                                                           "/prog/b_Temperaturzuschlaege.bmp"}));
+  e.key(Qt::Key_F1);
+  QCOMPARE(e.shell.helpPaths, std::vector<std::string>{"/prog/5_Raeume.hlp"});
+}
+
+// With MIRTA_SHOTS=dir: pictures of the largest room of the delivered
+// samples (filled up to 18 lines), German and French.
+void FrmRaumTest::screenshots() {
+  const QByteArray dir = qgetenv("MIRTA_SHOTS");
+  if (dir.isEmpty()) QSKIP("MIRTA_SHOTS not set");
+  const struct {
+    const char* file;
+    int sprak;
+    char sep;
+    const char* name;
+  } shots[] = {{"Beispiel.dh", 0, '.', "frmRaum_de.png"}, {"Exemple.dh", 1, ',', "frmRaum_fr.png"}};
+  for (const auto& shot : shots) {
+    TestShell probe;
+    probe.loadProject(std::string(MIRTA_DATA) + "/" + shot.file);
+    Session s = *probe.s;
+    s.settings.Sprak = static_cast<int16_t>(shot.sprak);
+    s.app.FileTitle = shot.file;
+    int best = 1;
+    for (int r = 1; r <= kMaxRoom; ++r)
+      if (s.project.rooms[static_cast<size_t>(r)].LineMax >
+          s.project.rooms[static_cast<size_t>(best)].LineMax)
+        best = r;
+    Room& room = s.project.rooms[static_cast<size_t>(best)];
+    for (int j = room.LineMax + 1, k = 1; j <= 18; ++j, ++k)
+      room.lines[static_cast<size_t>(j)] = room.lines[static_cast<size_t>(k)];
+    Editor e(std::move(s), best, shot.sep);
+    e.w->activate();
+    e.w->cmdMoveUpUpUp->click();
+    for (int k = 1; k < 11; ++k) e.w->cmdMoveDo->click();
+    e.w->txtOri->setFocus(Qt::MouseFocusReason);
+    e.w->resize(e.w->sizeHint());
+    QVERIFY(e.w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(shot.name)));
+  }
 }
 
 QTEST_MAIN(FrmRaumTest)

@@ -194,7 +194,7 @@ void frmRaum::buildLineTable(QGridLayout* grid) {
   fixed.setStyleHint(QFont::TypeWriter);
   const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
   // Columns: N Ori Art ] Bauteil L B,H n A_ A U dU dTk* Tj Tn ØTj, then the buttons.
-  static const int widths[] = {3, 3, 4, 2, 22, 7, 7, 4, 6, 7, 6, 5, 4, 4, 4, 8};
+  static const int widths[] = {3, 3, 4, 2, 22, 8, 8, 4, 9, 7, 6, 5, 4, 4, 4, 8};
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(1);
   auto* h0 = head(this, " N        Ori        Art");
@@ -279,19 +279,22 @@ void frmRaum::buildLineTable(QGridLayout* grid) {
   cmdMoveDo = button(this, "cmdMoveDo", "↓");
   cmdMoveDoDo = button(this, "cmdMoveDoDo", "↓ 10");
   cmdMoveDoDoDo = button(this, "cmdMoveDoDoDo", "⇊");
-  const std::pair<QPushButton*, int> moves[] = {{cmdMoveUpUpUp, 2}, {cmdMoveUpUp, 5},  {cmdMoveUp, 9},
-                                                {cmdMoveDo, 13},    {cmdMoveDoDo, 14}, {cmdMoveDoDoDo, 15}};
-  for (const auto& [b, row] : moves) {
+  // The move buttons in a column of their own, so that the rows keep one height.
+  auto* moves = new QVBoxLayout;
+  moves->setSpacing(2);
+  for (QPushButton* b : {cmdMoveUpUpUp, cmdMoveUpUp, cmdMoveUp}) moves->addWidget(b);
+  moves->addStretch(1);
+  for (QPushButton* b : {cmdMoveDo, cmdMoveDoDo, cmdMoveDoDoDo}) moves->addWidget(b);
+  for (QPushButton* b : {cmdMoveUpUpUp, cmdMoveUpUp, cmdMoveUp, cmdMoveDo, cmdMoveDoDo, cmdMoveDoDoDo})
     b->setFixedWidth(48);
-    grid->addWidget(b, row, 16);
-  }
+  grid->addLayout(moves, 1, 17, 15, 1);
   for (QPushButton* b : {cmdIns, cmdDel}) b->setFixedWidth(24);
 
   lblQtr = value(this, "lblQtr");
   lblQtr->setFont(fixed);
   grid->addWidget(head(this, "ØT  [W]"), 16, 14, 1, 1, Qt::AlignRight);
   grid->addWidget(lblQtr, 16, 15);
-  grid->setColumnStretch(17, 1);
+  grid->setColumnStretch(18, 1);
 }
 
 void frmRaum::buildVentilation(QGridLayout* grid) {

@@ -104,6 +104,7 @@ class frmRaum final : public QWidget {
   bool orientationKey(int key);
   bool functionKeyF2(QWidget* target, int key);
   bool arrowKey(QWidget* target, int key);
+  void storedByKey();
   void moveFocus(QWidget* to);
   void moveLine(LineMove move);
   void insertOrDelete(bool insert, bool fromButton);

@@ -230,7 +230,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
   if (k == Qt::Key_F2 && target == txtTi) {
     if (auto row = lookup("Innentemp")) {
       room().Ti = TiFromLookupRow(*row);
-      binder_->show(txtTi);
+      storedByKey();
       moveFocus(txtLl[0]);
     }
     return true;
@@ -238,7 +238,8 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
   if (k == Qt::Key_F2 && target == txtVda) {
     if (auto row = lookup("MindestLW")) {
       room().Vda = NminFromLookupRow(*row).value_or(0.0f);
-      txtVda->setText(room().Vda == 0 ? QString() : binder_->displayText(txtVda, room().Vda));
+      storedByKey();
+      if (room().Vda == 0) txtVda->clear();
       moveFocus(txtVsu);
     }
     return true;
@@ -247,7 +248,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
     if (auto row = lookup("Arten")) {
       if (auto art = ArtFromLookupRow(*row)) {
         ln.Art = *art;
-        binder_->show(txtArt);
+        storedByKey();
         moveFocus(txtLt);
       } else {
         shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler Typen unverträglich"));
@@ -283,6 +284,14 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
     return true;
   }
   return k == Qt::Key_F2;
+}
+
+void frmRaum::storedByKey() {
+  // Calculated and compared at once: the window may be activated again (and
+  // take a new snapshot) before the focus leaves the field.
+  calculate();
+  detectChange();
+  ShowRoom();
 }
 
 bool frmRaum::arrowKey(QWidget* target, int k) {

@@ -169,6 +169,7 @@ void frmRaum::ShowLines() {
   const LineRowText e = LineRow(session_, r_, c_, RowKind::Edit, A_, sep);
   setText(rows[10].fneu, e.fneu);
   setText(txtBau, e.bau);
+  txtBau->setCursorPosition(0);  // the beginning of a long designation
   setText(txtA, e.a);
   setText(txtKu, e.ku);
   setText(txtTj, e.tj);
