@@ -292,6 +292,20 @@ void FrmRaumTest::refusedEntriesDoNotCalculate() {
   e.type(QStringLiteral("3"));
   QCOMPARE(e.room().Dtistern, 3.0f);
   QCOMPARE(w.lblVmin->text(), QStringLiteral("  200.0"));  // 2 * 100 m3
+  // Refusing 25 now replaces the stored 3: the room follows at once.
+  e.room().Vda = 3;
+  w.txtDtistern->setFocus(Qt::MouseFocusReason);
+  e.type(QStringLiteral("25"));
+  QCOMPARE(e.room().Dtistern, 0.0f);
+  QCOMPARE(w.lblVmin->text(), QStringLiteral("  300.0"));
+  // A negative length is stored and reported by the calculation.
+  w.txtLt->setFocus(Qt::MouseFocusReason);
+  e.type(QStringLiteral("-5"));
+  QCOMPARE(e.line(1).Lt, -5.0f);
+  QCOMPARE(w.lblMeld->text(), QStringLiteral(" Fehlerhafte Eingabe Zeile N= 1"));
+  QCOMPARE(e.room().RoomOk, int16_t{0});
+  w.txtLt->setFocus(Qt::MouseFocusReason);
+  e.type(QStringLiteral("5"));
   // A_ above 3000 is blanked (and the room calculated); the component number is limited.
   w.txtOri->setFocus(Qt::MouseFocusReason);
   e.type();

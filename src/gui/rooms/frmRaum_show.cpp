@@ -89,9 +89,12 @@ void frmRaum::detectChange() {
 }
 
 void frmRaum::afterCommit(QLineEdit* edit, const CommitResult& result) {
-  // Out-of-range entries of these fields are set to 0 without a calculation.
-  const bool refused = result.outOfRange && (edit == txtDtkstern || edit == txtDtistern || edit == txtVsu ||
-                                             edit == txtVsuj || edit == txtVmecinf);
+  // Out-of-range entries of these fields are set to 0 without a calculation;
+  // when that 0 replaced another stored value the room is calculated all the
+  // same, so that results and change detection never lag behind the inputs.
+  const bool refused =
+      result.outOfRange && !result.changed &&
+      (edit == txtDtkstern || edit == txtDtistern || edit == txtVsu || edit == txtVsuj || edit == txtVmecinf);
   if (edit == txtAab) newLine_ = false;
   if (edit == txtTsu || edit == txtTsuj) applySupplyTemperatures();
   if (!refused) {
