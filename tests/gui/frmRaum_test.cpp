@@ -99,6 +99,8 @@ class FrmRaumTest : public QObject {
   void copyDialogChecksTheEntries();
   void f7CopiesLinesIntoTheRoom();
   void functionKeysOpenLookupsHelpAndPictures();
+  void upSkipsLockedFields_data();
+  void upSkipsLockedFields();
   void screenshots();
 };
 
@@ -620,6 +622,46 @@ void FrmRaumTest::functionKeysOpenLookupsHelpAndPictures() {
                                                            "/prog/b_Temperaturzuschlaege.bmp"}));
   e.key(Qt::Key_F1);
   QCOMPARE(e.shell.helpPaths, std::vector<std::string>{"/prog/5_Raeume.hlp"});
+}
+
+void FrmRaumTest::upSkipsLockedFields_data() {
+  QTest::addColumn<int>("art");
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  // 1 window (A_ locked), 2 wall, 3 Psi (B,H, A_, dU locked), 5 Chi (L too), 4 inner wall (dU locked).
+  QTest::newRow("window n") << 1 << "txtAnz"
+                            << "txtBh";
+  QTest::newRow("window dU") << 1 << "txtFc"
+                             << "txtAnz";
+  QTest::newRow("wall dU") << 2 << "txtFc"
+                           << "txtAab";
+  QTest::newRow("Psi n") << 3 << "txtAnz"
+                         << "txtLt";
+  QTest::newRow("Chi n") << 5 << "txtAnz"
+                         << "txtArt";
+  QTest::newRow("Psi Tn") << 3 << "txtTn"
+                          << "txtAnz";
+  QTest::newRow("inner wall Tj") << 4 << "txtTj"
+                                 << "txtAab";
+  QTest::newRow("inner wall Tn") << 4 << "txtTn"
+                                 << "txtTj";
+}
+
+void FrmRaumTest::upSkipsLockedFields() {
+  QFETCH(int, art);
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  Session s = catalogue();
+  mirta::testing::opaque(s, 5, 0.2f, 1, 4);  // Chi
+  mirta::testing::room(s, 1, "Zimmer", 4, 5, 2.5f);
+  mirta::testing::line(s, 1, 1, 4, art, 1.2f, 1.5f);
+  Editor e(std::move(s));
+  e.w->txtOri->setFocus(Qt::MouseFocusReason);
+  auto* start = e.w->findChild<QLineEdit*>(from);
+  start->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(e.focus(), static_cast<QWidget*>(start));
+  e.key(Qt::Key_Up);
+  QCOMPARE(e.focus()->objectName(), to);
 }
 
 // With MIRTA_SHOTS=dir: pictures of the largest room of the delivered
