@@ -120,11 +120,17 @@ LineLocks LockLineFields(Project& p, int r, int c) {
   }
   locks.temperatures = k.B == 0;
   locks.du = k.B > 0 && (k.Wahl == 0 || k.Wahl == kWindow || k.Wahl == kEntered || k.Wahl == kGround);
-  if (!locks.length) line.Lt = 0;
-  if (!locks.widthHeight) line.Bh = 0;
-  if (!locks.deduction) line.Aab = 0;
-  if (!locks.temperatures) line.Tj = line.Tn = 0;
-  if (!locks.du) line.Fc = 0;
+  auto clear = [&locks](bool open, auto& value) {
+    if (open || value == 0) return;
+    value = 0;
+    locks.changed = true;
+  };
+  clear(locks.length, line.Lt);
+  clear(locks.widthHeight, line.Bh);
+  clear(locks.deduction, line.Aab);
+  clear(locks.temperatures, line.Tj);
+  clear(locks.temperatures, line.Tn);
+  clear(locks.du, line.Fc);
   return locks;
 }
 

@@ -35,6 +35,7 @@ struct LineLocks {
   bool deduction = true;     // A_
   bool temperatures = true;  // Tj and Tn
   bool du = true;            // dU
+  bool changed = false;      // a locked field held a value that is now 0
 };
 // The locks of line c of room r by its component's method and factor B; the
 // values of locked fields are set to 0.

@@ -101,6 +101,7 @@ class FrmRaumTest : public QObject {
   void functionKeysOpenLookupsHelpAndPictures();
   void upSkipsLockedFields_data();
   void upSkipsLockedFields();
+  void lockedValuesAreClearedAndCalculated();
   void screenshots();
 };
 
@@ -662,6 +663,19 @@ void FrmRaumTest::upSkipsLockedFields() {
   QCOMPARE(e.focus(), static_cast<QWidget*>(start));
   e.key(Qt::Key_Up);
   QCOMPARE(e.focus()->objectName(), to);
+}
+
+void FrmRaumTest::lockedValuesAreClearedAndCalculated() {
+  // A window line read with an A_ (from an older file): A_ is locked on a window line.
+  Session s = catalogue();
+  mirta::testing::room(s, 1, "Zimmer", 4, 5, 2.5f);
+  mirta::testing::line(s, 1, 1, 4, 1, 1.2f, 1.5f, 1, 0.5f);
+  Editor e(std::move(s));
+  QCOMPARE(e.w->currentLine(), 1);
+  QCOMPARE(e.line(1).Aab, 0.0f);
+  QCOMPARE(e.w->txtA->text(), QStringLiteral("   1.8"));
+  QCOMPARE(e.line(1).Qt, 2.456f / 1.8f * 1.8f * 28);  // calculated with the full 1.8 m2
+  QCOMPARE(e.shell.s->app.Modified, int16_t{-1});
 }
 
 // With MIRTA_SHOTS=dir: pictures of the largest room of the delivered

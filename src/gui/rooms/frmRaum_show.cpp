@@ -219,6 +219,13 @@ void frmRaum::setLocked(QLineEdit* edit, bool locked, bool keepTabStop) {
 
 void frmRaum::LockLineFields() {
   const LineLocks locks = mirta::LockLineFields(session_.project, r_, c_);
+  if (locks.changed) {
+    // Values of locked fields were set to 0: the room follows at once.
+    calculate();
+    detectChange();
+    ShowRoom();
+    return;
+  }
   setLocked(txtLt, !locks.length);
   setLocked(txtBh, !locks.widthHeight);
   setLocked(txtAab, !locks.deduction);

@@ -56,6 +56,9 @@ TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {
     EXPECT_EQ(l.Aab, k.deduction ? 0.5f : 0.0f);
     EXPECT_EQ(l.Tj, k.temperatures ? 18 : 0);
     EXPECT_EQ(l.Fc, k.du ? 0.05f : 0.0f);
+    // Applying the locks again changes nothing more.
+    EXPECT_TRUE(locks.changed);
+    EXPECT_FALSE(LockLineFields(s.project, 1, 1).changed);
   }
 }
 
