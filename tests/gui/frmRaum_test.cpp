@@ -112,8 +112,10 @@ void FrmRaumTest::typesAWholeRoom() {
   QCOMPARE(e.focus(), static_cast<QWidget*>(w.cboRbez));
   QCOMPARE(e.room().Ti, int16_t{21});
   QCOMPARE(w.lblZon->text(), QStringLiteral("EG"));
+  QCOMPARE(e.shell.s->app.Modified, int16_t{0});
   e.type(QStringLiteral("Wohnen 1"));
   QCOMPARE(e.room().Rbez, std::string("Wohnen 1"));
+  QCOMPARE(e.shell.s->app.Modified, int16_t{-1});  // a new designation is a change too
   QCOMPARE(e.focus(), static_cast<QWidget*>(w.txtTi));
   e.type(QStringLiteral("20"));
   QCOMPARE(e.room().Ti, int16_t{20});

@@ -115,7 +115,12 @@ frmRaum::frmRaum(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveLine(LineMove::Last); });
   connect(cboRbez, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (showing_ || r_ < 1) return;
-    room().Rbez = text::left(ss(text), 22);
+    std::string rbez = text::left(ss(text), 22);
+    if (rbez == room().Rbez) return;
+    room().Rbez = std::move(rbez);
+    // Not part of the change-detection sum, but a renamed room must not be
+    // lost on exit without the question.
+    session_.app.Modified = -1;
   });
 
   shell_.windowMemory().keep(this, QStringLiteral("frmRaum"), Remember::Position);
