@@ -690,7 +690,10 @@ void FrmRaumTest::screenshots() {
     int sprak;
     char sep;
     const char* name;
-  } shots[] = {{"Beispiel.dh", 0, '.', "frmRaum_de.png"}, {"Exemple.dh", 1, ',', "frmRaum_fr.png"}};
+    bool faults;
+  } shots[] = {{"Beispiel.dh", 0, '.', "frmRaum_de.png", false},
+               {"Exemple.dh", 1, ',', "frmRaum_fr.png", false},
+               {"Beispiel.dh", 0, '.', "frmRaum_de_messages.png", true}};
   for (const auto& shot : shots) {
     TestShell probe;
     probe.loadProject(std::string(MIRTA_DATA) + "/" + shot.file);
@@ -703,6 +706,11 @@ void FrmRaumTest::screenshots() {
           s.project.rooms[static_cast<size_t>(best)].LineMax)
         best = r;
     Room& room = s.project.rooms[static_cast<size_t>(best)];
+    if (shot.faults) {  // an error, two warnings and a heat-up surcharge
+      room.lines[3].Art = 0;
+      room.Vda = 3;
+      room.Frh = 8;
+    }
     for (int j = room.LineMax + 1, k = 1; j <= 18; ++j, ++k)
       room.lines[static_cast<size_t>(j)] = room.lines[static_cast<size_t>(k)];
     Editor e(std::move(s), best, shot.sep);
