@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "../tests/fixtures/rooms/test_project.h"
@@ -45,24 +46,32 @@ struct FullRoom {
   }
 };
 
-void commitOneField(benchmark::State& state, bool paint) {
+enum class Paint { None, Repaint, WholeWindow };
+
+void commitOneField(benchmark::State& state, Paint paint) {
   FullRoom room;
   QLineEdit* lt = room.w->txtLt;
   int k = 0;
   for (auto _ : state) {
     lt->setText((++k & 1) ? QStringLiteral("4.5") : QStringLiteral("4.75"));
     room.w->binder().commit(lt);
-    if (paint) room.w->repaint();
+    if (paint == Paint::Repaint) room.w->repaint();
+    // Upper bound: every control of the window painted again into a picture.
+    if (paint == Paint::WholeWindow) benchmark::DoNotOptimize(room.w->grab());
   }
 }
 
-void BM_CommitLengthCalcAndShow(benchmark::State& state) { commitOneField(state, false); }
-void BM_CommitLengthCalcShowAndPaint(benchmark::State& state) { commitOneField(state, true); }
+void BM_CommitLengthCalcAndShow(benchmark::State& state) { commitOneField(state, Paint::None); }
+void BM_CommitLengthCalcShowAndPaint(benchmark::State& state) { commitOneField(state, Paint::Repaint); }
+void BM_CommitLengthCalcShowAndPaintAll(benchmark::State& state) {
+  commitOneField(state, Paint::WholeWindow);
+}
 
 }  // namespace
 
 BENCHMARK(BM_CommitLengthCalcAndShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommitLengthCalcShowAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommitLengthCalcShowAndPaintAll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
