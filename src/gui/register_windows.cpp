@@ -15,6 +15,7 @@
 #include "gui/shell/frmBmp.h"
 #include "gui/shell/frmHlp.h"
 #include "gui/shell/frmObjekt.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -34,6 +35,7 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmBmp, [](Shell& shell) { return new frmBmp(shell); });
   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
   windows.registerWindow(WindowId::frmBauteile, [](Shell& shell) { return new frmBauteile(shell); });
+  windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
 }
 
 }  // namespace mirta::gui
