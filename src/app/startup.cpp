@@ -20,15 +20,15 @@ StartupResult LoadStartupFiles(Session& session) {
   StartupResult result;
   std::string description;
   const std::string settingsPath = joinPath(session.programDir, kSettingsFileName);
-  if (!ReadSettingsFile(settingsPath, session.settings, description))
+  if (!ReadSettingsFile(settingsPath, session.settings, description, session.settings.Sprak))
     return {false, openError(settingsPath, description)};
 
   const std::string catalogPath = joinPath(session.programDir, CatalogFileName(session.settings.Sprak));
-  if (!ReadCatalogFile(catalogPath, session.project.materials, description))
+  if (!ReadCatalogFile(catalogPath, session.project.materials, description, session.settings.Sprak))
     return {false, openError(catalogPath, description)};
 
   const std::string standardPath = joinPath(session.programDir, StandardFileName(session.settings.Sprak));
-  if (!LoadStandardFile(standardPath, session.Stdrd, description))
+  if (!LoadStandardFile(standardPath, session.Stdrd, description, session.settings.Sprak))
     return {false, openError(standardPath, description)};
 
   session.app.Titel = "MIRTA-54";
@@ -47,7 +47,7 @@ CatalogLoadResult LoadAnotherCatalog(Session& session, const std::string& path) 
   auto& catalog = session.project.materials;
   for (int code = 1; code <= kMaxMaterial; ++code) catalog[code] = Material{};
   std::string description;
-  result.ok = ReadCatalogFile(path, catalog, description);
+  result.ok = ReadCatalogFile(path, catalog, description, session.settings.Sprak);
   // The catalog changed even when reading failed half-way: the layered and
   // ground components must be recalculated in any case.
   for (int i = 1; i <= kMaxComponent; ++i) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace mirta {
@@ -49,7 +50,16 @@ bool normalNumber(std::string_view s, std::string& normal) {
 // ---------------------------------------------------------------- reader
 
 void ItemReader::fail(const std::string& description) {
-  if (error_.empty()) error_ = description.empty() ? "read error" : description;
+  if (error_.empty()) error_ = description.empty() ? say("Lesefehler", "erreur de lecture") : description;
+}
+
+std::string ItemReader::atLine(int line) const {
+  return say("Zeile ", "ligne ") + std::to_string(line) + say(": ", " : ");
+}
+
+void ItemReader::failEnd() {
+  fail(say("Dateiende vor Zeile ", "fin du fichier avant la ligne ") + std::to_string(line_) +
+       say(" erreicht", ""));
 }
 
 bool ItemReader::onlyBlanksLeft() const {
@@ -69,7 +79,7 @@ void ItemReader::consumeLineEnd() {
 bool ItemReader::readLine(std::string& utf8Line) {
   if (failed()) return false;
   if (atEnd()) {
-    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    failEnd();
     return false;
   }
   size_t end = data_.find('\n', pos_);
@@ -94,7 +104,7 @@ bool ItemReader::skipLines(int count) {
 bool ItemReader::nextItem(std::string_view& raw, bool& quoted) {
   if (failed()) return false;
   if (atEnd()) {
-    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    failEnd();
     return false;
   }
   const size_t n = data_.size();
@@ -142,6 +152,10 @@ bool ItemReader::readString(std::string& utf8) {
 
 // Parses a number item into T (float or double): correctly rounded, no
 // infinity or NaN; an overflow is a read error, an underflow reads as 0.
+void ItemReader::failNotNumber(int line, std::string_view raw) {
+  fail(atLine(line) + "\"" + shown(raw) + "\"" + say(" ist keine Zahl", " n'est pas un nombre"));
+}
+
 template <typename T>
 bool ItemReader::numberItem(T& value) {
   const int line = line_;
@@ -158,7 +172,7 @@ bool ItemReader::numberItem(T& value) {
   }
   std::string normal;
   if (!normalNumber(raw, normal)) {
-    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+    failNotNumber(line, raw);
     return false;
   }
   const char* first = normal.data();
@@ -172,12 +186,13 @@ bool ItemReader::numberItem(T& value) {
     (void)dptr;
     bool tiny = dec == std::errc() ? std::fabs(d) < 1.0 : normal.find("e-") != std::string::npos;
     if (!tiny) {
-      fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+      fail(atLine(line) + say("die Zahl ", "le nombre ") + shown(raw) +
+           say(" liegt ausserhalb des Bereichs", " est hors limites"));
       return false;
     }
     v = 0;
   } else if (ec != std::errc() || ptr != last || !std::isfinite(v)) {
-    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+    failNotNumber(line, raw);
     return false;
   }
   value = v;
@@ -194,8 +209,11 @@ bool ItemReader::readInt16(int16_t& value) {
   if (!numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
   if (r < -32768.0 || r > 32767.0) {
-    fail("line " + std::to_string(line) + ": the number " + shown(std::to_string(v)) +
-         " is out of the range of a 16-bit integer");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    fail(atLine(line) + say("die Zahl ", "le nombre ") + text +
+         say(" liegt ausserhalb des Bereichs einer 16-Bit-Ganzzahl (-32768..32767)",
+             " dépasse la plage d'un entier 16 bits (-32768..32767)"));
     return false;
   }
   value = static_cast<int16_t>(r);
@@ -236,8 +254,11 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
   cp1252::EncodeResult r = cp1252::encodeAppend(utf8, out_, policy_);
   if (!r.ok) {
     if (error_.empty()) {
-      error_ = "line " + std::to_string(line_) + ": the character \"" + r.badCharacter +
-               "\" cannot be written in the Windows-1252 code page";
+      error_ = sprak_ == 1 ? "ligne " + std::to_string(line_) + " : le caract\xC3\xA8re \"" + r.badCharacter +
+                                 "\" ne peut pas \xC3\xAAtre \xC3\xA9"
+                                 "crit dans le jeu de caract\xC3\xA8res Windows-1252"
+                           : "Zeile " + std::to_string(line_) + ": das Zeichen \"" + r.badCharacter +
+                                 "\" kann im Zeichensatz Windows-1252 nicht geschrieben werden";
     }
     cp1252::encodeAppend(utf8.substr(r.badOffset), out_, cp1252::Unmappable::Replace);
   }

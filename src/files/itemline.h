@@ -20,12 +20,13 @@ namespace mirta {
 // Reads lines and items from Windows-1252 bytes; strings come out as UTF-8.
 // The first failure is kept (error()); every later read fails too and leaves
 // its output untouched, so a reader may check once after a group of reads.
+// Failures are described in the language of `sprak` (1 French, else German).
 class ItemReader {
  public:
   // The reader keeps a view: the bytes must outlive it.
-  explicit ItemReader(std::string_view cp1252Bytes) : data_(cp1252Bytes) {}
-  explicit ItemReader(const char* cp1252Bytes) : data_(cp1252Bytes) {}
-  explicit ItemReader(std::string&&) = delete;
+  explicit ItemReader(std::string_view cp1252Bytes, int sprak = 0) : data_(cp1252Bytes), sprak_(sprak) {}
+  explicit ItemReader(const char* cp1252Bytes, int sprak = 0) : data_(cp1252Bytes), sprak_(sprak) {}
+  explicit ItemReader(std::string&&, int = 0) = delete;
 
   // The rest of the current line (the whole next line when at a line start).
   bool readLine(std::string& utf8Line);
@@ -47,32 +48,43 @@ class ItemReader {
   bool onlyBlanksLeft() const;
 
   bool failed() const { return !error_.empty(); }
-  // Description of the first failure (English, like the system's messages).
+  // Description of the first failure.
   const std::string& error() const { return error_; }
   // 1-based number of the line the reader is in.
   int lineNumber() const { return line_; }
 
   // Marks a failure found by the caller (a value out of its range, ...).
   void fail(const std::string& description);
+  // The caller's own failure texts: the German or the French one.
+  std::string say(const std::string& german, const std::string& french) const {
+    return sprak_ == 1 ? french : german;
+  }
+  // "Zeile N: " / "ligne N : ", the start of a failure found in line N.
+  std::string atLine(int line) const;
+  int sprak() const { return sprak_; }
 
  private:
   bool nextItem(std::string_view& raw, bool& quoted);
   template <typename T>
   bool numberItem(T& value);
   void consumeLineEnd();
+  void failEnd();
+  void failNotNumber(int line, std::string_view raw);
 
   std::string_view data_;
   size_t pos_ = 0;
   int line_ = 1;
+  int sprak_ = 0;
   std::string error_;
 };
 
 // Builds Windows-1252 output with CR LF line ends. A character without a
-// Windows-1252 form is refused (the first one is kept in error()) or written
-// as '?', by the policy chosen at construction.
+// Windows-1252 form is refused (the first one is kept in error(), described in
+// the language of sprak) or written as '?', by the policy chosen at construction.
 class ItemWriter {
  public:
-  explicit ItemWriter(cp1252::Unmappable policy = cp1252::Unmappable::Refuse) : policy_(policy) {}
+  explicit ItemWriter(cp1252::Unmappable policy = cp1252::Unmappable::Refuse, int sprak = 0)
+      : policy_(policy), sprak_(sprak) {}
 
   // A text line. Line breaks inside the text are written as blanks so that the
   // layout of the file cannot be broken by a field.
@@ -99,6 +111,7 @@ class ItemWriter {
   void appendText(std::string_view utf8, bool quoted);
 
   cp1252::Unmappable policy_;
+  int sprak_ = 0;
   std::string out_;
   std::string error_;
   bool lineHasItems_ = false;

@@ -6,18 +6,19 @@
 
 namespace mirta {
 
-bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description) {
+bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description,
+                       int sprak) {
   UserSettings s = settings;
-  ItemReader r(cp1252Bytes);
+  ItemReader r(cp1252Bytes, sprak);
   // Lines 1 to 8: items by count, whatever the line breaks.
   r.skipItems(1);
   const int sprakLine = r.lineNumber();
-  int16_t sprak = 0;
-  if (r.readInt16(sprak) && (sprak < 0 || sprak > 3)) {
-    r.fail("line " + std::to_string(sprakLine) + ": the language/standard number " + std::to_string(sprak) +
-           " is not one of 0, 1, 2, 3");
+  int16_t language = 0;
+  if (r.readInt16(language) && (language < 0 || language > 3)) {
+    r.fail(r.atLine(sprakLine) + r.say("die Sprach-/Normnummer ", "le num\xC3\xA9ro de langue/norme ") +
+           std::to_string(language) + r.say(" ist nicht 0, 1, 2 oder 3", " n'est pas 0, 1, 2 ou 3"));
   }
-  s.Sprak = sprak;
+  s.Sprak = language;
   for (int k = 0; k < 2; ++k) {
     r.readString(s.Fona[k]);
     r.readInt16(s.Fobo[k]);
@@ -41,14 +42,15 @@ bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std
   return true;
 }
 
-bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description) {
+bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description, int sprak) {
   std::string bytes;
-  if (!readWholeFile(path, bytes, description)) return false;
-  return ReadSettingsBytes(bytes, settings, description);
+  if (!readWholeFile(path, bytes, description, sprak)) return false;
+  return ReadSettingsBytes(bytes, settings, description, sprak);
 }
 
-bool WriteSettingsBytes(const UserSettings& s, std::string& cp1252Bytes, std::string& description) {
-  ItemWriter w(cp1252::Unmappable::Refuse);
+bool WriteSettingsBytes(const UserSettings& s, std::string& cp1252Bytes, std::string& description,
+                        int sprak) {
+  ItemWriter w(cp1252::Unmappable::Refuse, sprak);
   w.item(0).item(s.Sprak).endLine();
   for (int k = 0; k < 2; ++k) w.item(s.Fona[k]).item(s.Fobo[k]).item(s.Fosi[k]).endLine();
   w.item(s.Rand[0]).item(s.Rand[1]).endLine();
@@ -71,7 +73,8 @@ SettingsWriteResult WriteSettingsFile(const std::string& path, const UserSetting
   SettingsWriteResult result;
   std::string bytes;
   std::string description;
-  if (!WriteSettingsBytes(settings, bytes, description) || !writeFileReplacing(path, bytes, description)) {
+  if (!WriteSettingsBytes(settings, bytes, description, sprak) ||
+      !writeFileReplacing(path, bytes, description, sprak)) {
     result.message = path + " " + description;
     return result;
   }

@@ -15,12 +15,16 @@ constexpr const char* kSettingsFileName = "Userh.txt";
 // Reads the settings. A missing, short or malformed file (or a language
 // number outside 0..3) is an error: false with the description, the settings
 // unchanged.
-bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description);
-bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description);
+// The description is in the language of sprak (1 French, else German).
+bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description,
+                       int sprak = 0);
+bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description,
+                      int sprak = 0);
 
 // The file's 22 lines. A text without a Windows-1252 form is refused: false,
 // description names the character.
-bool WriteSettingsBytes(const UserSettings& settings, std::string& cp1252Bytes, std::string& description);
+bool WriteSettingsBytes(const UserSettings& settings, std::string& cp1252Bytes, std::string& description,
+                        int sprak = 0);
 
 struct SettingsWriteResult {
   bool ok = false;

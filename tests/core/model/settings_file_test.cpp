@@ -81,10 +81,10 @@ TEST(SettingsFile, BadFilesAreErrorsAndChangeNothing) {
     std::string bytes, message;
   };
   const Case cases[] = {
-      {good.substr(0, good.size() - 2 - 7), "the file ends too early"},  // short: last lines missing
-      {"", "the file ends too early (line 1)"},
-      {"0,7\r\n" + good.substr(5), "line 1: the language/standard number 7 is not one of 0, 1, 2, 3"},
-      {"0,1\r\n\"Courier New\",fett,9.5\r\n" + good.substr(good.find("\"Arial")), "\"fett\" is not a number"},
+      {good.substr(0, good.size() - 2 - 7), "Dateiende vor Zeile"},  // short: last lines missing
+      {"", "Dateiende vor Zeile 1 erreicht"},
+      {"0,7\r\n" + good.substr(5), "Zeile 1: die Sprach-/Normnummer 7 ist nicht 0, 1, 2 oder 3"},
+      {"0,1\r\n\"Courier New\",fett,9.5\r\n" + good.substr(good.find("\"Arial")), "\"fett\" ist keine Zahl"},
   };
   for (const Case& c : cases) {
     UserSettings s;
@@ -115,10 +115,10 @@ TEST(SettingsFile, SaveMessagesAndUnmappableText) {
   r = WriteSettingsFile(path, bad, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message,
-            path + " line 11: the character \"Ł\" cannot be written in the Windows-1252 code page");
+            path + " Zeile 11: das Zeichen \"Ł\" kann im Zeichensatz Windows-1252 nicht geschrieben werden");
   EXPECT_TRUE(ReadSettingsFile(path, back, description)) << "the old file is still there";
   r = WriteSettingsFile((dir / "fehlt" / "Userh.txt").string(), sample(), 0);
-  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " No such file or directory");
+  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " Datei oder Ordner nicht gefunden");
   fs::remove_all(dir);
 }
 
