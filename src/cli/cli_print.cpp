@@ -21,6 +21,20 @@
 #include "reports/reports.h"
 
 namespace mirta::cli {
+
+const char* const kPrintHelp =
+    "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part PART] [--rooms A-B] "
+    "[--components A-B]\n"
+    "Prints the reports of a project with the settings (fonts, margins, address) of the program\n"
+    "folder. A part the print dialog would refuse is refused with the dialog's reasons.\n"
+    "  --pdf OUT.pdf        print into a PDF file (no half file is left behind on an error)\n"
+    "  --text OUT.txt       the pages as text, one block per page\n"
+    "  --part PART          all (default), title, components, rooms or catalog\n"
+    "  --rooms A-B          the rooms A to B of the rooms report (default 1-5000)\n"
+    "  --components A-B     the components A to B of the components report (default 1-150)\n"
+    "exit codes: 0 printed, 1 a file could not be read or written, 2 wrong usage,\n"
+    "            3 the print was refused (the reasons on standard error)\n";
+
 namespace {
 
 enum class Part { All, Title, Components, Rooms, Catalog };
@@ -33,11 +47,10 @@ struct PrintOptions {
   reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
 };
 
-int usage(const std::string& problem) {
-  std::cerr << "print: " << problem << "\n"
-            << "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt)\n"
-               "         [--part all|title|components|rooms|catalog] [--rooms A-B] [--components A-B]\n";
-  return 2;
+// Qt's own diagnostics (about the platform, fonts, run-time folders) are not
+// the program's output; only fatal ones pass.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
 // "A-B" with whole numbers below 32000.
@@ -165,9 +178,9 @@ int printText(const Session& s, reports::ReportJob& job, reports::RecordingPrint
   file.close();
   if (!file) {
     std::cerr << "print: " << o.text << " cannot be written\n";
-    return 1;
+    return kExitFile;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace
@@ -175,7 +188,7 @@ int printText(const Session& s, reports::ReportJob& job, reports::RecordingPrint
 int runPrint(const Args& args, const std::string& programDir) {
   std::string problem;
   auto options = parse(args, problem);
-  if (!options) return usage(problem);
+  if (!options) return usageError(kPrintHelp, problem);
   const PrintOptions& o = *options;
 
   auto session = std::make_unique<Session>();
@@ -185,19 +198,19 @@ int runPrint(const Args& args, const std::string& programDir) {
   std::string description;
   if (!ReadSettingsFile(settingsPath, s.settings, description)) {
     std::cerr << "Fehler beim Oeffnen von " << settingsPath << ": " << description << "\n";
-    return 1;
+    return kExitFile;
   }
   MessageSink sink;
   OpenProjectResult opened = OpenProject(s, o.project, sink);
   if (!opened.read.ok) {
     std::cerr << sink.error << "\n";
-    return 1;
+    return kExitFile;
   }
   for (const auto& notice : sink.notices) std::cerr << notice << "\n";
 
   if (std::string reasons = refusal(s, o.part); !reasons.empty()) {
     std::cerr << "print: refused: " << reasons << "\n";
-    return 1;
+    return kExitRefused;
   }
 
   reports::PrintRanges ranges = o.ranges;
@@ -209,6 +222,7 @@ int runPrint(const Args& args, const std::string& programDir) {
       return printText(s, job, printer, o);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
     int argc = 1;
     char name[] = "mirta54-cli";
     char* argv[] = {name, nullptr};
@@ -227,12 +241,12 @@ int runPrint(const Args& args, const std::string& programDir) {
     if (failed) {
       std::error_code ec;
       std::filesystem::remove(o.pdf, ec);  // no half report left behind
-      return 1;
+      return kExitFile;
     }
-    return 0;
+    return kExitOk;
   } catch (const reports::PrintError& e) {
     std::cerr << "Fehler " << e.what() << "\n";
-    return 1;
+    return kExitFile;
   }
 }
 

@@ -8,8 +8,35 @@ namespace mirta::cli {
 
 using Args = std::vector<std::string>;  // arguments after the subcommand name
 
+// The exit codes, the same for every command.
+enum ExitCode : int {
+  kExitOk = 0,       // done
+  kExitFile = 1,     // a file could not be read or written
+  kExitUsage = 2,    // wrong usage
+  kExitRefused = 3,  // the data do not allow it (the calculation stopped, the print was refused)
+};
+
+struct Command {
+  const char* name;
+  int (*run)(const Args& args, const std::string& programDir);
+  const char* help;  // its first line is the usage line
+};
+
 int runCalc(const Args& args, const std::string& programDir);
-int runPrint(const Args& args, const std::string& programDir);
+int runCheck(const Args& args, const std::string& programDir);
 int runConvert(const Args& args, const std::string& programDir);
+int runPrint(const Args& args, const std::string& programDir);
+
+extern const char* const kCalcHelp;
+extern const char* const kCheckHelp;
+extern const char* const kConvertHelp;
+extern const char* const kPrintHelp;
+
+// A usage error of a command: the problem (when given), its usage line and a
+// hint to --help on standard error; returns kExitUsage.
+int usageError(const char* help, const std::string& problem);
+
+// Writes text to FILE (replacing it safely) or to standard output for "-".
+bool writeOutput(const std::string& target, const std::string& text);
 
 }  // namespace mirta::cli
