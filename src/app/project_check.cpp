@@ -19,14 +19,16 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
   s.settings.Sprak = static_cast<int16_t>(sprak);
   s.app.DlgPath = path;
 
-  std::string bytes, description;
-  if (!readWholeFile(path, bytes, description, sprak)) {
+  FileBytes file;
+  std::string description;
+  if (!readWholeFile(path, file, description, sprak)) {
     check.error =
         "Fehler beim \xC3\x96"
         "ffnen von " +
         path + ": " + description;
     return check;
   }
+  const std::string_view bytes = file.view();
   // Read with the file's own title as the program's, so that the results flags
   // stay as stored; whether Open would clear them is told apart below.
   {

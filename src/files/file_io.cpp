@@ -53,8 +53,8 @@ std::string systemErrorText(int err, int sprak) {
   }
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& description, int sprak) {
-  bytes.clear();
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& description, int sprak) {
+  bytes = FileBytes{};
   errno = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -62,54 +62,64 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& des
     return false;
   }
   struct stat st {};
+  int err = 0;
   if (::fstat(fd, &st) != 0) {
-    description = systemErrorText(errno, sprak);
+    err = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    err = EISDIR;
+  } else if (st.st_size > kMaxFileBytes) {
     ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(st.st_mode)) {
-    description = systemErrorText(EISDIR, sprak);
-    ::close(fd);
-    return false;
-  }
-  if (st.st_size > kMaxFileBytes) {
     description = tooLarge(sprak);
-    ::close(fd);
     return false;
   }
-  // A regular file is read in one read into a buffer of its size; a file of
-  // unknown size (a pipe, a file that grows while it is read) in further steps.
+  if (err != 0) {
+    ::close(fd);
+    description = systemErrorText(err, sprak);
+    return false;
+  }
+  // A regular file is read in one read into a buffer of its size (one byte
+  // more shows the end); a file of unknown size (a pipe, a file that grows
+  // while it is read) in further steps.
   size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
-  bytes.resize(capacity);
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
   size_t used = 0;
-  bool ok = true;
   for (;;) {
-    if (used == bytes.size()) {
-      if (static_cast<long long>(bytes.size()) > kMaxFileBytes) {
+    if (used == capacity) {
+      if (static_cast<long long>(capacity) > kMaxFileBytes) {
+        ::close(fd);
         description = tooLarge(sprak);
-        ok = false;
-        break;
+        return false;
       }
-      bytes.resize(bytes.size() * 2);
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(larger.get(), data.get(), used);
+      data = std::move(larger);
+      capacity *= 2;
     }
-    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    const ssize_t n = ::read(fd, data.get() + used, capacity - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      description = systemErrorText(errno, sprak);
-      ok = false;
-      break;
+      err = errno;
+      ::close(fd);
+      description = systemErrorText(err, sprak);
+      return false;
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (ok) {
-    bytes.resize(used);
-  } else {
+  bytes.data_ = std::move(data);
+  bytes.size_ = used;
+  return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& description, int sprak) {
+  FileBytes read;
+  if (!readWholeFile(path, read, description, sprak)) {
     bytes.clear();
-    bytes.shrink_to_fit();
+    return false;
   }
-  return ok;
+  bytes.assign(read.view());
+  return true;
 }
 
 bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string& description,

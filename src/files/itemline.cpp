@@ -18,8 +18,33 @@ std::string shown(std::string_view raw) {
 }
 
 // Number grammar of an item: [+-] digits [. digits] | [+-] . digits, then an
-// optional exponent E/e/D/d [+-] digits. On success `normal` is the text in
-// the form std::from_chars takes (no '+', exponent letter 'e').
+// optional exponent E/e/D/d [+-] digits. True when s follows it; `plain` tells
+// whether std::from_chars takes s as it is (no leading '+', exponent letter
+// 'e' or 'E').
+bool checkNumber(std::string_view s, bool& plain) {
+  size_t i = 0;
+  plain = true;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain = s[i++] == '-';
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    if (s[i] == 'd' || s[i] == 'D') plain = false;
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The text of a number item in the form std::from_chars takes (no '+',
+// exponent letter 'e'); s must pass checkNumber.
 bool normalNumber(std::string_view s, std::string& normal) {
   normal.clear();
   size_t i = 0;
@@ -170,13 +195,19 @@ bool ItemReader::numberItem(T& value) {
     value = 0;
     return true;
   }
-  std::string normal;
-  if (!normalNumber(raw, normal)) {
+  bool plain = true;
+  if (!checkNumber(raw, plain)) {
     failNotNumber(line, raw);
     return false;
   }
-  const char* first = normal.data();
-  const char* last = first + normal.size();
+  std::string normal;
+  const char* first = raw.data();
+  const char* last = first + raw.size();
+  if (!plain) {
+    normalNumber(raw, normal);
+    first = normal.data();
+    last = first + normal.size();
+  }
   T v = 0;
   auto [ptr, ec] = std::from_chars(first, last, v);
   if (ec == std::errc::result_out_of_range) {
@@ -184,7 +215,9 @@ bool ItemReader::numberItem(T& value) {
     double d = 0;
     auto [dptr, dec] = std::from_chars(first, last, d);
     (void)dptr;
-    bool tiny = dec == std::errc() ? std::fabs(d) < 1.0 : normal.find("e-") != std::string::npos;
+    bool tiny = dec == std::errc() ? std::fabs(d) < 1.0
+                                   : std::string_view(first, static_cast<size_t>(last - first)).find("e-") !=
+                                         std::string_view::npos;
     if (!tiny) {
       fail(atLine(line) + say("die Zahl ", "le nombre ") + shown(raw) +
            say(" liegt ausserhalb des Bereichs", " est hors limites"));
@@ -205,6 +238,24 @@ bool ItemReader::readFloat(float& value) { return numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
   const int line = line_;
+  // Most items are plain whole numbers: read them without the general parser.
+  {
+    const size_t n = data_.size();
+    size_t i = pos_;
+    const bool negative = i < n && data_[i] == '-';
+    if (negative) ++i;
+    const size_t start = i;
+    int v = 0;
+    while (i < n && i - start < 6 && data_[i] >= '0' && data_[i] <= '9') v = v * 10 + (data_[i++] - '0');
+    const bool ends = i == n || data_[i] == ',' || data_[i] == '\r' || data_[i] == '\n';
+    if (!failed() && i > start && i - start < 6 && ends && (negative ? -v >= -32768 : v <= 32767)) {
+      std::string_view raw;
+      bool quoted = false;
+      nextItem(raw, quoted);
+      value = static_cast<int16_t>(negative ? -v : v);
+      return true;
+    }
+  }
   double v = 0;
   if (!numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
@@ -235,8 +286,14 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
   // Line breaks (and in quoted items double quotes) would break the layout.
   std::string clean;
   bool needsClean = false;
+  bool ascii = true;
   for (char c : utf8) {
     if (c == '\r' || c == '\n' || (quoted && c == '"')) needsClean = true;
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+  }
+  if (ascii && !needsClean) {  // the same bytes in Windows-1252
+    out_.append(utf8);
+    return;
   }
   if (needsClean) {
     clean.reserve(utf8.size());
@@ -287,7 +344,13 @@ ItemWriter& ItemWriter::item(int16_t value) {
 
 ItemWriter& ItemWriter::item(float value) {
   separator();
-  out_ += formatFloatItem(value);
+  if (!std::isfinite(value)) {
+    out_.push_back('0');
+    return *this;
+  }
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, res.ptr);
   return *this;
 }
 

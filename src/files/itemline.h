@@ -99,6 +99,8 @@ class ItemWriter {
   ItemWriter& item(const char* utf8) { return item(std::string_view(utf8)); }
   ItemWriter& zeros(int count);
   ItemWriter& endLine();
+  // Room for bytes of output, so that a large file is built without moving it.
+  void reserve(size_t bytes) { out_.reserve(bytes); }
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }

@@ -70,6 +70,29 @@ bool readIndex(ItemReader& r, int16_t& out, int lo, int hi, const Named& what) {
 
 // ------------------------------------------------------------ writing
 
+// A generous estimate of the file's size, so that the output is built in one
+// buffer (pages reserved but never written cost nothing).
+size_t expectedFileSize(const Session& s) {
+  const Project& p = s.project;
+  size_t n = 8192;
+  for (const Material& m : p.materials) n += 48 + m.Mat.size() + m.Matbem.size();
+  for (const std::string& line : s.Stdrd) {
+    n += line.size() + 2;
+    if (line == "===") break;
+  }
+  for (const std::string& line : p.Obj) n += line.size() + 2;
+  for (const std::string& line : p.Abwei) n += line.size() + 2;
+  for (int i = 1; i <= kMaxComponent; ++i)
+    if (p.components[i].isDefined()) n += 1024 + p.components[i].Bauteilbez.size() + kMaxLayer * 128;
+  n += static_cast<size_t>(std::clamp<int>(p.basics.ZoneCount, 0, kMaxZone) + 1) * 512;
+  for (int r = 0; r <= kMaxRoom; ++r) {
+    const Room& m = p.rooms[r];
+    if (r == 0 || m.isUsed())
+      n += 1536 + m.Rbez.size() + static_cast<size_t>(std::clamp<int>(m.LineMax, 0, kMaxLine) + 1) * 160;
+  }
+  return n;
+}
+
 void writeComponent(ItemWriter& w, int i, const Component& c) {
   const int layers = std::clamp<int>(c.Anzschicht, 0, kMaxLayer);
   w.item(i).endLine();
@@ -485,13 +508,13 @@ SaveTime currentSaveTime() {
 }
 
 ProjectReadResult ReadProjectFile(Session& session, MessageSink& sink) {
-  std::string bytes;
+  FileBytes bytes;
   std::string description;
   if (!readWholeFile(session.app.DlgPath, bytes, description, session.settings.Sprak)) {
     sink.setError(openError(session, description));
     return {};
   }
-  return ReadProjectBytes(session, bytes, sink);
+  return ReadProjectBytes(session, bytes.view(), sink);
 }
 
 ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Bytes, MessageSink& sink) {
@@ -539,6 +562,7 @@ bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::st
                        cp1252::Unmappable policy) {
   const Project& p = session.project;
   ItemWriter w(policy, session.settings.Sprak);
+  w.reserve(expectedFileSize(session));
   w.textLine(session.app.Titel).textLine("").textLine("");
   w.textLine("BAUSTOFF-KATALOG");
   w.item("Code").item("Baustoff").item("rho[kg/m3]").item("lamda[W/mK]").endLine();

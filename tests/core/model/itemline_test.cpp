@@ -81,7 +81,10 @@ TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
   };
   const IntCase ints[] = {{"32767", true, 32767}, {"-32768", true, -32768}, {"2.5", true, 2},
                           {"3.5", true, 4},       {"-2.5", true, -2},       {"99999", false, 0},
-                          {"-32769", false, 0},   {"1e5", false, 0}};
+                          {"-32769", false, 0},   {"1e5", false, 0},        {"32768", false, 0},
+                          {"-0", true, 0},        {"0001234", true, 1234},  {" 17 ", true, 17},
+                          {"+5", true, 5},        {"-", false, 0},          {"12345678", false, 0},
+                          {"7\r\n", true, 7},     {"\"9\"", true, 9}};
   for (const IntCase& c : ints) {
     const std::string bytes = c.item;
     ItemReader r(bytes);
