@@ -2,6 +2,7 @@
 
 #include "files/catalog_file.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "files/standard_file.h"
 #include "model/text.h"
@@ -16,18 +17,22 @@ std::string openError(const std::string& path, const std::string& description) {
 
 }  // namespace
 
-StartupResult LoadStartupFiles(Session& session) {
+StartupResult LoadStartupFiles(Session& session, bool deliveredSettings) {
   StartupResult result;
   std::string description;
-  const std::string settingsPath = joinPath(session.programDir, kSettingsFileName);
-  if (!ReadSettingsFile(settingsPath, session.settings, description, session.settings.Sprak))
-    return {false, openError(settingsPath, description)};
+  const std::string settingsPath =
+      deliveredSettings ? DeliveredSettingsFilePath(session) : SettingsFilePath(session);
+  if (!ReadSettingsFile(settingsPath, session.settings, description, session.settings.Sprak)) {
+    result = {false, openError(settingsPath, description)};
+    result.deliveredSettingsOffered = settingsPath != DeliveredSettingsFilePath(session);
+    return result;
+  }
 
-  const std::string catalogPath = joinPath(session.programDir, CatalogFileName(session.settings.Sprak));
+  const std::string catalogPath = CatalogFilePath(session, session.settings.Sprak);
   if (!ReadCatalogFile(catalogPath, session.project.materials, description, session.settings.Sprak))
     return {false, openError(catalogPath, description)};
 
-  const std::string standardPath = joinPath(session.programDir, StandardFileName(session.settings.Sprak));
+  const std::string standardPath = StandardFilePath(session, session.settings.Sprak);
   if (!LoadStandardFile(standardPath, session.Stdrd, description, session.settings.Sprak))
     return {false, openError(standardPath, description)};
 

@@ -96,7 +96,7 @@ void printReport(std::ostream& os, const Session& s, const RecalcReport& report)
 
 }  // namespace
 
-int runCalc(const Args& args, const std::string& programDir) {
+int runCalc(const Args& args, const Folders& folders) {
   CalcArgs c;
   std::string problem;
   if (!parse(args, c, problem)) return usageError(kCalcHelp, problem);
@@ -104,7 +104,7 @@ int runCalc(const Args& args, const std::string& programDir) {
   std::ostream& os = c.json == "-" ? std::cerr : std::cout;
 
   Session session;
-  session.programDir = programDir;
+  useFolders(session, folders);
   // The start-up files give the settings and a standard text; a project file
   // carries its own standard text, so a missing start-up file is not an error here.
   LoadStartupFiles(session);

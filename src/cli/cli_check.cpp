@@ -1,10 +1,12 @@
 // mirta54-cli check FILE [--json FILE|-]: what a project file holds, read
 // without changing or writing anything.
 #include <iostream>
+#include <memory>
 
 #include "app/project_check.h"
 #include "cli/commands.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "model/numeric.h"
 #include "model/project.h"
@@ -76,17 +78,18 @@ void printCheck(std::ostream& os, const ProjectCheck& c) {
 
 }  // namespace
 
-int runCheck(const Args& args, const std::string& programDir) {
+int runCheck(const Args& args, const Folders& folders) {
   CheckArgs c;
   std::string problem;
   if (!parse(args, c, problem)) return usageError(kCheckHelp, problem);
 
   // The messages speak the language of the settings, when they can be read.
-  UserSettings settings;
+  auto session = std::make_unique<Session>();
+  useFolders(*session, folders);
   std::string ignored;
-  ReadSettingsFile(joinPath(programDir, kSettingsFileName), settings, ignored);
+  ReadSettingsFile(SettingsFilePath(*session), session->settings, ignored);
 
-  ProjectCheck check = CheckProjectFile(c.in, settings.Sprak);
+  ProjectCheck check = CheckProjectFile(c.in, session->settings.Sprak);
   if (!check.ok) {
     std::cerr << check.error << "\n";
     if (!c.json.empty()) writeOutput(c.json, ProjectCheckJson(check));

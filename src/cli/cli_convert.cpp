@@ -79,9 +79,9 @@ int writeProject(Session& session, const std::string& out) {
 }
 
 // A project file of this program to the current version: Open, then Save.
-int convertProject(const ConvertArgs& c, const std::string& programDir) {
+int convertProject(const ConvertArgs& c, const Folders& folders) {
   auto session = std::make_unique<Session>();
-  session->programDir = programDir;
+  useFolders(*session, folders);
   // The project carries its own catalog and standard text; the start-up files
   // give the settings (the language of the messages) when they can be read.
   LoadStartupFiles(*session);
@@ -98,18 +98,18 @@ int convertProject(const ConvertArgs& c, const std::string& programDir) {
 
 }  // namespace
 
-int runConvert(const Args& args, const std::string& programDir) {
+int runConvert(const Args& args, const Folders& folders) {
   ConvertArgs c;
   std::string problem;
   if (!parse(args, c, problem)) return usageError(kConvertHelp, problem);
   if (text::endsWithNoCase(c.in, ".dh")) {
     if (!c.base.empty() || c.decimalSep != '.')
       return usageError(kConvertHelp, "--replace-components-of and --decimal-comma are for IN.dk and IN.csv");
-    return convertProject(c, programDir);
+    return convertProject(c, folders);
   }
   auto owned = std::make_unique<Session>();
   Session& session = *owned;
-  session.programDir = programDir;
+  useFolders(session, folders);
   StartupResult startup = LoadStartupFiles(session);
   if (!startup.ok) {
     std::cerr << startup.message << "\n";

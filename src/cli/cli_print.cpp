@@ -13,6 +13,7 @@
 
 #include "app/open_project.h"
 #include "cli/commands.h"
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "model/text.h"
 #include "qtprint/qt_printer.h"
@@ -185,7 +186,7 @@ int printText(const Session& s, reports::ReportJob& job, reports::RecordingPrint
 
 }  // namespace
 
-int runPrint(const Args& args, const std::string& programDir) {
+int runPrint(const Args& args, const Folders& folders) {
   std::string problem;
   auto options = parse(args, problem);
   if (!options) return usageError(kPrintHelp, problem);
@@ -193,8 +194,8 @@ int runPrint(const Args& args, const std::string& programDir) {
 
   auto session = std::make_unique<Session>();
   Session& s = *session;
-  s.programDir = programDir;
-  std::string settingsPath = (std::filesystem::path(programDir) / kSettingsFileName).string();
+  useFolders(s, folders);
+  const std::string settingsPath = SettingsFilePath(s);
   std::string description;
   if (!ReadSettingsFile(settingsPath, s.settings, description)) {
     std::cerr << "Fehler beim Oeffnen von " << settingsPath << ": " << description << "\n";

@@ -4,9 +4,23 @@
 #include <string>
 #include <vector>
 
+namespace mirta {
+struct Session;
+}
+
 namespace mirta::cli {
 
 using Args = std::vector<std::string>;  // arguments after the subcommand name
+
+// Where the files come from: the program folder, and the user's folders when
+// the program folder is not writable (none with --program-dir).
+struct Folders {
+  std::string programDir;
+  std::string userConfigDir;
+  std::string userDataDir;
+};
+// Gives a session these folders.
+void useFolders(Session& session, const Folders& folders);
 
 // The exit codes, the same for every command.
 enum ExitCode : int {
@@ -18,14 +32,14 @@ enum ExitCode : int {
 
 struct Command {
   const char* name;
-  int (*run)(const Args& args, const std::string& programDir);
+  int (*run)(const Args& args, const Folders& folders);
   const char* help;  // its first line is the usage line
 };
 
-int runCalc(const Args& args, const std::string& programDir);
-int runCheck(const Args& args, const std::string& programDir);
-int runConvert(const Args& args, const std::string& programDir);
-int runPrint(const Args& args, const std::string& programDir);
+int runCalc(const Args& args, const Folders& folders);
+int runCheck(const Args& args, const Folders& folders);
+int runConvert(const Args& args, const Folders& folders);
+int runPrint(const Args& args, const Folders& folders);
 
 extern const char* const kCalcHelp;
 extern const char* const kCheckHelp;

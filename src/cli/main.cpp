@@ -1,10 +1,13 @@
 // mirta54-cli: headless check, recalculation, conversion and printing of projects.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "cli/commands.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
+#include "model/project.h"
 
 namespace mirta::cli {
 
@@ -24,6 +27,12 @@ const char* const kMainHelp =
     "  --version           the version of the program\n"
     "exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage,\n"
     "            3 the data do not allow it (the calculation stopped, the print was refused)\n";
+
+void useFolders(Session& session, const Folders& folders) {
+  session.programDir = folders.programDir;
+  session.userConfigDir = folders.userConfigDir;
+  session.userDataDir = folders.userDataDir;
+}
 
 int usageError(const char* help, const std::string& problem) {
   std::string usage(help);
@@ -118,6 +127,15 @@ int main(int argc, char** argv) {
       return kExitOk;
     }
   }
-  if (programDir.empty()) programDir = programFolder(argv[0]);
-  return command->run(args, programDir);
+  Folders folders;
+  if (!programDir.empty()) {
+    folders.programDir = programDir;  // given: every file from there
+  } else {
+    auto session = std::make_unique<mirta::Session>();
+    session->programDir = programFolder(argv[0]);
+    const mirta::FolderChoice choice = mirta::ChooseFolders(*session, mirta::XdgUserFolders());
+    if (choice.readOnly) std::cerr << choice.message << "\n";
+    folders = {session->programDir, session->userConfigDir, session->userDataDir};
+  }
+  return command->run(args, folders);
 }

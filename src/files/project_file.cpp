@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/itemline.h"
 #include "files/standard_file.h"
 #include "model/text.h"
@@ -676,8 +677,7 @@ bool SaveNameAccepted(const AppState& app) {
 std::string ProposedSaveAsPath(const Session& session) {
   const AppState& app = session.app;
   if (text::endsWithNoCase(app.ProjectPath, ".DH")) return app.ProjectPath;
-  const std::string& folder = session.settings.PathW.empty() ? session.programDir : session.settings.PathW;
-  return joinPath(folder, app.FileTitle + ".dh");
+  return joinPath(DialogStartFolder(session, session.settings.PathW), app.FileTitle + ".dh");
 }
 
 void AcceptChosenFile(Session& session, const std::string& path) {
@@ -694,6 +694,6 @@ void AcceptChosenFile(Session& session, const std::string& path) {
   app.Modified = 0;
 }
 
-std::string AutosavePath(const Session& session) { return joinPath(session.programDir, "autosave.dh"); }
+std::string AutosavePath(const Session& session) { return AutosaveFilePath(session); }
 
 }  // namespace mirta

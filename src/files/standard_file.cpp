@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/itemline.h"
 #include "model/text.h"
 
@@ -128,7 +129,7 @@ std::string StandardPicturePath(const Session& session, std::string_view key) {
     if (c == '\\') c = '/';
   }
   while (!name.empty() && name.front() == '/') name.erase(0, 1);
-  return joinPath(session.programDir, name);
+  return ProgramFilePath(session, name);
 }
 
 StandardOpenResult OpenStandardFile(Session& session, const std::string& path, MessageSink& sink) {
