@@ -9,9 +9,9 @@
 
 namespace {
 
+using cli_test::CliRun;
 using cli_test::CliTest;
 using cli_test::quoted;
-using cli_test::CliRun;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
@@ -86,7 +86,7 @@ TEST_F(CliOptions, ProgramDirGivesTheCatalogAndTheSettings) {
   const fs::path csv = fs::path(MIRTA_FIXTURES) / "import" / "full.csv";
   const fs::path own = dir_ / "eigen.dh", delivered = dir_ / "geliefert.dh";
   CliRun r = cli("--program-dir " + quoted(programFolder(0)) + " convert " + quoted(csv) + " " + quoted(own) +
-              " --decimal-comma");
+                 " --decimal-comma");
   ASSERT_EQ(r.code, 0) << r.err;
   r = cli("convert " + quoted(csv) + " " + quoted(delivered) + " --decimal-comma");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -118,6 +118,58 @@ TEST_F(CliOptions, SuccessfulRunsWriteNothingToStandardError) {
     EXPECT_EQ(r.err, "") << args;
   }
   EXPECT_GT(fs::file_size(dir_ / "bericht.pdf"), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// An installed program: the program folder (the executable and the delivered
+// files) is not writable by the user who runs it. As root the program runs as
+// the unprivileged user "nobody" (uid 65534), otherwise the folder's write
+// bits are removed.
+TEST_F(CliOptions, ReadOnlyProgramFolderUsesTheUsersSettings) {
+  const fs::path program = dir_ / "installiert";
+  fs::create_directories(program);
+  fs::copy_file(MIRTA_CLI, program / "mirta54-cli");
+  for (const char* name :
+       {"Userh.txt", "Baukat.txt", "Catmat.txt", "Standard-SIA-d.txt", "Standard-SIA-f.txt"})
+    fs::copy_file(fs::path(MIRTA_DATA) / name, program / name);
+  const fs::path home = dir_ / "home";
+  fs::create_directories(home);
+  fs::permissions(home, fs::perms::all);
+  const bool root = ::geteuid() == 0;
+  std::string asUser =
+      "XDG_CONFIG_HOME=" + quoted(home / "config") + " XDG_DATA_HOME=" + quoted(home / "data") + " ";
+  if (root)
+    asUser += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  else
+    fs::permissions(program, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  const std::string cli = asUser + quoted(program / "mirta54-cli") + " check " + quoted(dir_ / "fehlt.dh");
+
+  // First start: the user's copies are made and used.
+  CliRun r = shell(cli);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_THAT(r.err, HasSubstr("Datei oder Ordner nicht gefunden")) << r.err;
+  const fs::path own = home / "config" / "mirta54" / "Userh.txt";
+  ASSERT_TRUE(fs::exists(own)) << r.err;
+  EXPECT_TRUE(fs::exists(home / "config" / "mirta54" / "Baukat.txt"));
+
+  // The user's settings say French: the program reads them, not the delivered ones.
+  std::string settings = cli_test::slurp(own);
+  settings.replace(0, 3, "0,1");
+  std::ofstream(own, std::ios::binary) << settings;
+  r = shell(cli);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_THAT(r.err, HasSubstr("fichier ou dossier introuvable")) << r.err;
+  EXPECT_EQ(cli_test::slurp(program / "Userh.txt"), cli_test::slurp(fs::path(MIRTA_DATA) / "Userh.txt"));
+
+  // --program-dir takes precedence: the delivered settings of that folder.
+  r = shell(asUser + quoted(program / "mirta54-cli") + " --program-dir " + quoted(program) + " check " +
+            quoted(dir_ / "fehlt.dh"));
+  EXPECT_THAT(r.err, HasSubstr("Datei oder Ordner nicht gefunden")) << r.err;
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 namespace {
 
+using cli_test::CliRun;
 using cli_test::CliTest;
 using cli_test::quoted;
-using cli_test::CliRun;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 namespace mt = mirta::testing;

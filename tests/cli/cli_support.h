@@ -46,11 +46,13 @@ class CliTest : public ::testing::Test {
   }
 
   // mirta54-cli with the arguments as a shell would split them.
-  CliRun cli(const std::string& args) {
+  CliRun cli(const std::string& args) { return shell("\"" + std::string(MIRTA_CLI) + "\" " + args); }
+
+  // A command line, in the environment of cli().
+  CliRun shell(const std::string& command) {
     CliRun r;
-    const std::string cmd = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen \"" + std::string(MIRTA_CLI) +
-                            "\" " + args + " >" + quoted(dir_ / "stdout.txt") + " 2>" +
-                            quoted(dir_ / "stderr.txt");
+    const std::string cmd = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen " + command + " >" +
+                            quoted(dir_ / "stdout.txt") + " 2>" + quoted(dir_ / "stderr.txt");
     const int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = slurp(dir_ / "stdout.txt");
