@@ -63,7 +63,7 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
   check.ResultsOk = p.basics.ResultsOk;
   check.Qhl = p.building.Qhl;
   check.dolp = read.isDolp;
-  check.resultsNotCurrent = s.app.FileHead != AppState{}.Titel;
+  check.resultsNotCurrent = !read.isDolp && s.app.FileHead != AppState{}.Titel;
   check.roomsRecalculated = read.needsRoomRecalc;
   check.noDeviations = !read.isDolp && !read.complete;
   return check;

@@ -1,5 +1,5 @@
 // mirta54-cli print: the reports of a project as a PDF file or as page text,
-// with the user settings of the program folder. Refuses what the print dialog
+// with the user settings (file_places.h decides their folder). Refuses what the print dialog
 // would not offer, with the dialog's reasons.
 #include <QGuiApplication>
 #include <QString>
