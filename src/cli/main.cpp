@@ -131,11 +131,13 @@ int main(int argc, char** argv) {
   if (!programDir.empty()) {
     folders.programDir = programDir;  // given: every file from there
   } else {
-    auto session = std::make_unique<mirta::Session>();
-    session->programDir = programFolder(argv[0]);
-    const mirta::FolderChoice choice = mirta::ChooseFolders(*session, mirta::XdgUserFolders());
+    folders.programDir = programFolder(argv[0]);
+    mirta::UserFolders chosen;
+    const mirta::FolderChoice choice =
+        mirta::ChooseFolders(folders.programDir, 0, mirta::XdgUserFolders(), chosen);
     if (choice.readOnly) std::cerr << choice.message << "\n";
-    folders = {session->programDir, session->userConfigDir, session->userDataDir};
+    folders.userConfigDir = chosen.config;
+    folders.userDataDir = chosen.data;
   }
   return command->run(args, folders);
 }

@@ -44,12 +44,19 @@ bool FolderWritable(const std::string& folder) {
 }
 
 FolderChoice ChooseFolders(Session& session, const UserFolders& user, const WritableCheck& writable) {
-  FolderChoice choice;
-  session.userConfigDir.clear();
-  session.userDataDir.clear();
-  if (writable(session.programDir)) return choice;
+  UserFolders chosen;
+  FolderChoice choice = ChooseFolders(session.programDir, session.settings.Sprak, user, chosen, writable);
+  session.userConfigDir = chosen.config;
+  session.userDataDir = chosen.data;
+  return choice;
+}
 
-  const int sprak = session.settings.Sprak;
+FolderChoice ChooseFolders(const std::string& programDir, int sprak, const UserFolders& user,
+                           UserFolders& chosen, const WritableCheck& writable) {
+  FolderChoice choice;
+  chosen = {};
+  if (writable(programDir)) return choice;
+
   for (const std::string& folder : {user.config, user.data}) {
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -71,12 +78,11 @@ FolderChoice ChooseFolders(Session& session, const UserFolders& user, const Writ
     }
   }
   choice.userFolders = true;
-  session.userConfigDir = user.config;
-  session.userDataDir = user.data;
+  chosen = user;
   // First start there: the user's own copies of the settings and the catalogs.
   // A copy that is there already, even a damaged one, is never replaced.
   for (const std::string& name : {std::string(kSettingsFileName), CatalogFileName(0), CatalogFileName(1)}) {
-    const std::string from = joinPath(session.programDir, name);
+    const std::string from = joinPath(programDir, name);
     const std::string to = joinPath(user.config, name);
     std::error_code ec;
     if (!exists(to) && exists(from)) fs::copy_file(from, to, fs::copy_options::skip_existing, ec);

@@ -41,6 +41,10 @@ struct FolderChoice {
 // leaves the session on the program folder, with a message.
 FolderChoice ChooseFolders(Session& session, const UserFolders& user,
                            const WritableCheck& writable = FolderWritable);
+// The same for a program folder alone: chosen receives the user's folders
+// in use (both empty: the program folder); the message in the language of sprak.
+FolderChoice ChooseFolders(const std::string& programDir, int sprak, const UserFolders& user,
+                           UserFolders& chosen, const WritableCheck& writable = FolderWritable);
 
 // The folder of the settings and the catalogs (the user's or the program folder).
 std::string ConfigFolder(const Session& session);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace mirta {
@@ -292,9 +293,16 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
   }
   if (ascii && !needsClean) {  // the same bytes in Windows-1252
-    out_.append(utf8);
+    if (utf8.size() <= kStage) {
+      std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
+      staged_ += utf8.size();
+    } else {
+      flush();
+      out_.append(utf8);
+    }
     return;
   }
+  flush();
   if (needsClean) {
     clean.reserve(utf8.size());
     for (char c : utf8) {
@@ -323,55 +331,53 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
 
 ItemWriter& ItemWriter::textLine(std::string_view utf8) {
   appendText(utf8, false);
-  out_ += "\r\n";
+  put('\r'), put('\n');
   ++line_;
   lineHasItems_ = false;
   return *this;
 }
 
 void ItemWriter::separator() {
-  if (lineHasItems_) out_.push_back(',');
+  if (lineHasItems_) put(',');
   lineHasItems_ = true;
 }
 
 ItemWriter& ItemWriter::item(int16_t value) {
   separator();
-  char buf[8];
-  auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int>(value));
-  out_.append(buf, res.ptr);
+  char* at = room(8);
+  staged_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
   return *this;
 }
 
 ItemWriter& ItemWriter::item(float value) {
   separator();
   if (!std::isfinite(value)) {
-    out_.push_back('0');
+    put('0');
     return *this;
   }
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, res.ptr);
+  char* at = room(32);
+  staged_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
   return *this;
 }
 
 ItemWriter& ItemWriter::item(std::string_view utf8) {
   separator();
-  out_.push_back('"');
+  put('"');
   appendText(utf8, true);
-  out_.push_back('"');
+  put('"');
   return *this;
 }
 
 ItemWriter& ItemWriter::zeros(int count) {
   for (int k = 0; k < count; ++k) {
     separator();
-    out_.push_back('0');
+    put('0');
   }
   return *this;
 }
 
 ItemWriter& ItemWriter::endLine() {
-  out_ += "\r\n";
+  put('\r'), put('\n');
   ++line_;
   lineHasItems_ = false;
   return *this;

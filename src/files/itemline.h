@@ -101,20 +101,42 @@ class ItemWriter {
   ItemWriter& endLine();
   // Room for bytes of output, so that a large file is built without moving it.
   void reserve(size_t bytes) { out_.reserve(bytes); }
+  ItemWriter(const ItemWriter&) = delete;
+  ItemWriter& operator=(const ItemWriter&) = delete;
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::string& bytes() const { return out_; }
-  std::string take() { return std::move(out_); }
+  const std::string& bytes() const {
+    flush();
+    return out_;
+  }
+  std::string take() {
+    flush();
+    return std::move(out_);
+  }
   int lineNumber() const { return line_; }
 
  private:
   void separator();
   void appendText(std::string_view utf8, bool quoted);
+  // Numbers and separators are gathered in a small buffer and appended to the
+  // output in pieces of its size, not one by one.
+  static constexpr size_t kStage = 4096;
+  char* room(size_t n) {
+    if (staged_ + n > kStage) flush();
+    return stage_ + staged_;
+  }
+  void put(char c) { *room(1) = c, ++staged_; }
+  void flush() const {
+    out_.append(stage_, staged_);
+    staged_ = 0;
+  }
 
   cp1252::Unmappable policy_;
   int sprak_ = 0;
-  std::string out_;
+  mutable std::string out_;
+  mutable char stage_[kStage];
+  mutable size_t staged_ = 0;
   std::string error_;
   bool lineHasItems_ = false;
   int line_ = 1;
