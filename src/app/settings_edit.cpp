@@ -8,10 +8,6 @@
 
 namespace mirta {
 
-std::string SettingsFilePath(const Session& session) {
-  return joinPath(session.programDir, kSettingsFileName);
-}
-
 SettingsWriteResult SaveSettings(const Session& session) {
   return WriteSettingsFile(SettingsFilePath(session), session.settings, session.settings.Sprak);
 }

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "model/project.h"
 
 namespace mirta {
 
-// Where cmdSave writes Userh.txt.
-std::string SettingsFilePath(const Session& session);
-// Writes the session's settings there (replacing the file safely).
+// Writes the session's settings to SettingsFilePath (the user's folder when the
+// program folder is not writable), replacing the file safely.
 SettingsWriteResult SaveSettings(const Session& session);
 
 // A margin text: its leading number rounded halves to even when its absolute

@@ -11,6 +11,12 @@ namespace mirta {
 
 namespace {
 
+// A German and a French text.
+struct Text {
+  const char* german;
+  const char* french;
+};
+
 // Reads the items of lines 1 to 8 one by one; a value that cannot be taken is
 // left at its default and described in ignored.
 class LenientItems {
@@ -19,39 +25,42 @@ class LenientItems {
 
   // A number item; nothing when the item is missing (the file is short) or
   // when it is no number (described).
-  std::optional<double> number(const char* what) {
+  std::optional<double> number(const Text& what) {
     const int line = r_.lineNumber();
     std::string raw;
     if (!r_.readString(raw)) return std::nullopt;
     ItemReader item(raw);
     double v = 0;
     if (!item.readNumber(v)) {
-      ignore(line, what, "\"" + raw + "\" is not a number");
+      ignore(line, what, "\"" + raw + r_.say("\" ist keine Zahl", "\" n'est pas un nombre"));
       return std::nullopt;
     }
     return v;
   }
-  void int16(int16_t& target, const char* what, double limit = 32768) {
+  void int16(int16_t& target, const Text& what, double limit = 32768) {
     const int line = r_.lineNumber();
     if (auto v = number(what)) {
       const double rounded = std::nearbyint(*v);
       if (std::fabs(*v) >= limit || rounded < -32768 || rounded > 32767)
-        ignore(line, what, "the number " + formatFloatItem(static_cast<float>(*v)) + " is out of range");
+        ignore(line, what,
+               r_.say("die Zahl ", "le nombre ") + formatFloatItem(static_cast<float>(*v)) +
+                   r_.say(" liegt ausserhalb des Bereichs", " est hors limites"));
       else
         target = static_cast<int16_t>(rounded);
     }
   }
-  void single(float& target, const char* what) {
+  void single(float& target, const Text& what) {
     const int line = r_.lineNumber();
     if (auto v = number(what)) {
       if (std::fabs(*v) > 3.0e38)
-        ignore(line, what, "the number is out of range");
+        ignore(line, what, r_.say("die Zahl liegt ausserhalb des Bereichs", "le nombre est hors limites"));
       else
         target = static_cast<float>(*v);
     }
   }
-  void ignore(int line, const char* what, const std::string& why) {
-    ignored_.push_back("line " + std::to_string(line) + ": " + why + ", " + what + " ignored");
+  void ignore(int line, const Text& what, const std::string& why) {
+    ignored_.push_back(r_.atLine(line) + why + ", " + r_.say(what.german, what.french) +
+                       r_.say(" nicht übernommen", " ignoré"));
   }
 
  private:
@@ -62,24 +71,26 @@ class LenientItems {
 }  // namespace
 
 bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description,
-                       std::vector<std::string>* ignored) {
+                       std::vector<std::string>* ignored, int sprak) {
   UserSettings s = settings;
   std::vector<std::string> notes;
-  ItemReader r(cp1252Bytes);
+  ItemReader r(cp1252Bytes, sprak);
   LenientItems items(r, notes);
   // Lines 1 to 8: items by count, whatever the line breaks.
   r.skipItems(1);
   s.Sprak = 0;
   const int sprakLine = r.lineNumber();
-  int16_t sprak = 0;
-  items.int16(sprak, "the language/standard");
-  if (sprak < 0 || sprak > 3)
-    items.ignore(sprakLine, "the language/standard",
-                 "the number " + std::to_string(sprak) + " is not one of 0, 1, 2, 3");
+  int16_t language = 0;
+  items.int16(language, {"die Sprach-/Normnummer", "le num\xC3\xA9ro de langue/norme"});
+  if (language < 0 || language > 3)
+    items.ignore(sprakLine, {"die Sprach-/Normnummer", "le num\xC3\xA9ro de langue/norme"},
+                 r.say("die Zahl ", "le nombre ") + std::to_string(language) +
+                     r.say(" ist nicht 0, 1, 2 oder 3", " n'est pas 0, 1, 2 ou 3"));
   else
-    s.Sprak = sprak;
+    s.Sprak = language;
   for (int k = 0; k < 2; ++k) {
-    const char* font = k == 0 ? "the normal font" : "the title font";
+    const Text font = k == 0 ? Text{"die Normalschrift", "la police normale"}
+                             : Text{"die Titelschrift", "la police de titre"};
     s.Fobo[k] = 0;
     s.Fosi[k] = 0;
     r.readString(s.Fona[k]);
@@ -87,10 +98,10 @@ bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std
     items.single(s.Fosi[k], font);
   }
   s.Rand = {0, 0};
-  items.int16(s.Rand[0], "the top margin", 32000);
-  items.int16(s.Rand[1], "the left margin", 32000);
+  items.int16(s.Rand[0], {"der obere Rand", "la marge sup\xC3\xA9rieure"}, 32000);
+  items.int16(s.Rand[1], {"der linke Rand", "la marge gauche"}, 32000);
   s.Pglen = 0;
-  items.single(s.Pglen, "the page height");
+  items.single(s.Pglen, {"die Seitenhöhe", "la hauteur de page"});
   r.readString(s.PathW);
   r.readString(s.PathK);
   r.skipItems(1);
@@ -108,14 +119,15 @@ bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std
 }
 
 bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description,
-                      std::vector<std::string>* ignored) {
+                      std::vector<std::string>* ignored, int sprak) {
   std::string bytes;
-  if (!readWholeFile(path, bytes, description)) return false;
-  return ReadSettingsBytes(bytes, settings, description, ignored);
+  if (!readWholeFile(path, bytes, description, sprak)) return false;
+  return ReadSettingsBytes(bytes, settings, description, ignored, sprak);
 }
 
-bool WriteSettingsBytes(const UserSettings& s, std::string& cp1252Bytes, std::string& description) {
-  ItemWriter w(cp1252::Unmappable::Refuse);
+bool WriteSettingsBytes(const UserSettings& s, std::string& cp1252Bytes, std::string& description,
+                        int sprak) {
+  ItemWriter w(cp1252::Unmappable::Refuse, sprak);
   w.item(0).item(s.Sprak).endLine();
   for (int k = 0; k < 2; ++k) w.item(s.Fona[k]).item(s.Fobo[k]).item(s.Fosi[k]).endLine();
   w.item(s.Rand[0]).item(s.Rand[1]).endLine();
@@ -138,7 +150,8 @@ SettingsWriteResult WriteSettingsFile(const std::string& path, const UserSetting
   SettingsWriteResult result;
   std::string bytes;
   std::string description;
-  if (!WriteSettingsBytes(settings, bytes, description) || !writeFileReplacing(path, bytes, description)) {
+  if (!WriteSettingsBytes(settings, bytes, description, sprak) ||
+      !writeFileReplacing(path, bytes, description, sprak)) {
     result.message = path + " " + description;
     return result;
   }

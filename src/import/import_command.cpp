@@ -1,6 +1,7 @@
 #include "import/import_command.h"
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/project_file.h"
 #include "import/csv_import.h"
 #include "import/dolp_import.h"
@@ -17,8 +18,7 @@ std::string ImportFileFilter(int sprak) {
 }
 
 std::string ImportProposedPath(const Session& session) {
-  const std::string& folder = session.settings.PathK.empty() ? session.programDir : session.settings.PathK;
-  return joinPath(folder, "*.dk");
+  return joinPath(DialogStartFolder(session, session.settings.PathK), "*.dk");
 }
 
 ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSink& sink) {

@@ -193,6 +193,10 @@ struct Session {
   AppState app;
   std::string programDir;  // folder of the executable (or a test folder)
   PrintMemory print;
+  // The user's own folders, used when the program folder is not writable
+  // ("" otherwise): settings and catalogs, and the autosave. See file_places.h.
+  std::string userConfigDir;
+  std::string userDataDir;
 
   bool french() const { return settings.Sprak == 1; }
 };

@@ -124,7 +124,7 @@ TEST_F(CliPrint, RefusesWhatTheDialogWouldRefuse) {
     fs::path project = changedSample(c.change);
     fs::path pdf = dir_ / "refused.pdf";
     CliRun r = print("\"" + project.string() + "\" --pdf \"" + pdf.string() + "\" --part " + c.part);
-    EXPECT_EQ(r.code, 1) << c.part;
+    EXPECT_EQ(r.code, 3) << c.part;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.part << ": " << r.err;
     EXPECT_FALSE(fs::exists(pdf)) << c.part;
   }

@@ -225,9 +225,9 @@ class FrmBenutzTest : public QObject {
     QCOMPARE(dialogs.messages.size(), size_t{1});
     QCOMPARE(dialogs.messages[0].text,
              dir.filePath(QStringLiteral("Userh.txt")) +
-                 QStringLiteral(":\nline 4: the number 99999 is out of range, the left margin "
-                                "ignored\nline 5: \"hoch\" is not a number, the page height "
-                                "ignored"));
+                 QString::fromUtf8(":\nZeile 4: die Zahl 99999 liegt ausserhalb des Bereichs, der linke Rand "
+                                   "nicht übernommen\nZeile 5: \"hoch\" ist keine Zahl, die Seitenhöhe "
+                                   "nicht übernommen"));
     QCOMPARE(session.settings.Rand[0], int16_t{3});
     QCOMPARE(session.settings.Rand[1], int16_t{0});
     dialogs.answers = {Answer::Yes};

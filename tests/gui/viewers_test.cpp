@@ -98,8 +98,9 @@ class ViewersTest : public QObject {
     shell->s->app.HlpPath = "/nicht/da/5_Raeume.hlp";
     auto* w = shown<frmHlp>(*shell, WindowId::frmHlp);
     QVERIFY(!w->loaded());
-    QCOMPARE(w->txtHlp->toPlainText(),
-             QStringLiteral("Fehler beim Oeffnen von /nicht/da/5_Raeume.hlp: No such file or directory"));
+    QCOMPARE(
+        w->txtHlp->toPlainText(),
+        QStringLiteral("Fehler beim Oeffnen von /nicht/da/5_Raeume.hlp: Datei oder Ordner nicht gefunden"));
     QVERIFY(!w->cmdPrint->isEnabled());
     QVERIFY(!w->cmdPdf->isEnabled());
   }

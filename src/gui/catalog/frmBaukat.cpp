@@ -16,6 +16,7 @@
 #include "catalog/catalog_edit.h"
 #include "files/catalog_file.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -346,7 +347,7 @@ void frmBaukat::save() {
   if (shell_.dialogs().ask(this, {qs(CatalogTexts::saveTitle(fr)), qs(CatalogTexts::saveQuestion(fr)),
                                   Buttons::YesNo, Answer::No, Icon::Critical}) != Answer::Yes)
     return;
-  const std::string path = joinPath(session_.programDir, CatalogFileName(session_.settings.Sprak));
+  const std::string path = CatalogFilePath(session_, session_.settings.Sprak);
   std::string description;
   if (!WriteCatalogFile(path, session_.project.materials, description)) {
     shell_.dialogs().inform(this, qs(session_.app.Titel), qs(description + " " + path), Icon::Critical);

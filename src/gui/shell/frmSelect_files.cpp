@@ -10,6 +10,7 @@
 #include "app/save_project.h"
 #include "app/startup.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/project_file.h"
 #include "files/standard_file.h"
 #include "gui/shell/frmSelect.h"
@@ -197,7 +198,7 @@ void frmSelect::AutosaveCheck() {
 
 void frmSelect::loadOtherCatalog() {
   AppState& app = session_.app;
-  app.DlgPath = joinPath(session_.programDir, "*at.txt");
+  app.DlgPath = joinPath(ConfigFolder(session_), "*at.txt");
   app.DlgKind = 5;
   const int16_t modified = app.Modified;
   if (!ChooseFile()) {

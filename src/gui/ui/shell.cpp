@@ -1,6 +1,7 @@
 #include "gui/ui/shell.h"
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/standard_file.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/text_qt.h"
@@ -10,7 +11,7 @@ namespace mirta::gui {
 
 void Shell::showHelp(const std::string& german, const std::string& french) {
   const Session& s = session();
-  showHelpPath(joinPath(s.programDir, s.settings.Sprak == 1 ? french : german));
+  showHelpPath(ProgramFilePath(s, s.settings.Sprak == 1 ? french : german));
 }
 
 bool Shell::confirmDiscard() {
@@ -29,7 +30,7 @@ bool Shell::confirmDiscard() {
 }
 
 void Shell::showPicture(const std::string& fileName) {
-  showPicturePath(joinPath(session().programDir, fileName));
+  showPicturePath(ProgramFilePath(session(), fileName));
 }
 
 void Shell::showStandardPicture(const std::string& key) {

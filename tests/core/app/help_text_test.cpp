@@ -36,7 +36,7 @@ TEST(HelpText, MissingFileIsAnErrorWithEmptyLines) {
   std::vector<std::string> lines{"alt"};
   std::string description;
   EXPECT_FALSE(ReadHelpFile("/nicht/vorhanden/1_Info.hlp", lines, description));
-  EXPECT_EQ(description, "No such file or directory");
+  EXPECT_EQ(description, "Datei oder Ordner nicht gefunden");
   EXPECT_EQ(lines, std::vector<std::string>(kHelpLines));
 }
 

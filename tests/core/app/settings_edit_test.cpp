@@ -126,8 +126,9 @@ TEST(SettingsEdit, StartWithDamagedValuesGoesOnAndSaysWhatWasIgnored) {
   s->programDir = dir.string();
   const StartupResult r = LoadStartupFiles(*s);
   EXPECT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.notice, (dir / "Userh.txt").string() +
-                          ":\nline 4: the number 40000 is out of range, the top margin ignored");
+  EXPECT_EQ(r.notice,
+            (dir / "Userh.txt").string() +
+                ":\nZeile 4: die Zahl 40000 liegt ausserhalb des Bereichs, der obere Rand nicht übernommen");
   EXPECT_EQ(s->settings.Rand[0], 0);
   EXPECT_EQ(s->settings.Rand[1], 5);
   EXPECT_FLOAT_EQ(s->settings.Pglen, 0);  // printing uses 10.9 inches

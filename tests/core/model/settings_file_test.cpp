@@ -82,8 +82,8 @@ TEST(SettingsFile, BadFilesAreErrorsAndChangeNothing) {
     std::string bytes, message;
   };
   const Case cases[] = {
-      {good.substr(0, good.size() - 2 - 7), "the file ends too early"},  // short: last lines missing
-      {"", "the file ends too early (line 1)"},
+      {good.substr(0, good.size() - 2 - 7), "Dateiende vor Zeile"},  // short: last lines missing
+      {"", "Dateiende vor Zeile 1 erreicht"},
   };
   for (const Case& c : cases) {
     UserSettings s;
@@ -108,23 +108,23 @@ TEST(SettingsFile, DamagedValuesAreIgnoredAndNamed) {
   };
   const Case cases[] = {
       {"0,7\r\n\"Courier New\",0,9.5\r\n\"Arial\",-1,12\r\n3,8\r\n10.9\r\n",
-       {"line 1: the number 7 is not one of 0, 1, 2, 3, the language/standard ignored"},
+       {"Zeile 1: die Zahl 7 ist nicht 0, 1, 2 oder 3, die Sprach-/Normnummer nicht übernommen"},
        0,
        0,
        3,
        8,
        10.9f},
       {"0,1\r\n\"Courier New\",fett,9.5\r\n\"Arial\",-1,12\r\n40000,8\r\n0\r\n",
-       {"line 2: \"fett\" is not a number, the normal font ignored",
-        "line 4: the number 40000 is out of range, the top margin ignored"},
+       {"Zeile 2: \"fett\" ist keine Zahl, die Normalschrift nicht übernommen",
+        "Zeile 4: die Zahl 40000 liegt ausserhalb des Bereichs, der obere Rand nicht übernommen"},
        1,
        0,
        0,
        8,
        0.0f},
       {"0,1\r\n\"Courier New\",-1,9.5\r\n\"Arial\",-1,12\r\n3,-32000\r\nhoch\r\n",
-       {"line 4: the number -32000 is out of range, the left margin ignored",
-        "line 5: \"hoch\" is not a number, the page height ignored"},
+       {"Zeile 4: die Zahl -32000 liegt ausserhalb des Bereichs, der linke Rand nicht übernommen",
+        "Zeile 5: \"hoch\" ist keine Zahl, die Seitenhöhe nicht übernommen"},
        1,
        -1,
        3,
@@ -168,10 +168,10 @@ TEST(SettingsFile, SaveMessagesAndUnmappableText) {
   r = WriteSettingsFile(path, bad, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message,
-            path + " line 11: the character \"Ł\" cannot be written in the Windows-1252 code page");
+            path + " Zeile 11: das Zeichen \"Ł\" kann im Zeichensatz Windows-1252 nicht geschrieben werden");
   EXPECT_TRUE(ReadSettingsFile(path, back, description)) << "the old file is still there";
   r = WriteSettingsFile((dir / "fehlt" / "Userh.txt").string(), sample(), 0);
-  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " No such file or directory");
+  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " Datei oder Ordner nicht gefunden");
   fs::remove_all(dir);
 }
 
