@@ -228,6 +228,33 @@ class FrmRaeumeTest : public QObject {
     QVERIFY(shell->scripted.messages.empty() && shell->scripted.questions.empty());
   }
 
+  // Opening the list and typing a room number with Enter opens that room; Tab
+  // only visits the fields, the button and the list, never the column heads.
+  void roomTypedRightAfterOpening() {
+    auto shell = smallHouse();
+    int editorShows = 0;
+    shell->manager.registerWindow(WindowId::frmRaum, [&editorShows](Shell&) {
+      ++editorShows;
+      return new QWidget;
+    });
+    frmRaeume* w = openList(*shell);
+    QVERIFY(w);
+    QCOMPARE(QApplication::focusWidget(), w->txtR0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(shell->s->app.SelNr, int16_t{13});
+    QCOMPARE(editorShows, 1);
+    shell->manager.unload(WindowId::frmRaum);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QWidget*> stops = {w->txtR0, w->txtR1, w->txtR0neu, w->cmdWahl, w->lstRaeume};
+    w->txtR0->setFocus();
+    for (int k = 0; k < 2 * stops.size(); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY2(stops.contains(QApplication::focusWidget()), "Tab reached a control that takes no input");
+    }
+  }
+
   void fieldsAndKeys() {
     auto shell = smallHouse();
     frmRaeume* w = openList(*shell);

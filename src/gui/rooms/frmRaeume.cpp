@@ -101,6 +101,7 @@ frmRaeume::frmRaeume(Shell& shell, QWidget* parent)
   heads_->setFrameShape(QFrame::NoFrame);
   heads_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   heads_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  heads_->setFocusPolicy(Qt::NoFocus);  // a display: the keys belong to R0
   heads_->setFixedHeight(2 * QFontMetrics(fixed).lineSpacing() + 2);
 
   rows = new QStringListModel(this);
@@ -157,6 +158,8 @@ frmRaeume::frmRaeume(Shell& shell, QWidget* parent)
   setMinimumSize(kMinWidth, kMinHeight);
   resize(std::max(kMinWidth, rowWidth + 2 * lstRaeume->frameWidth() + 40), kInitialHeight);
   shell_.windowMemory().keep(this, kMemoryKey, Remember::PositionAndSize);
+  // A room number typed right after opening goes into R0.
+  txtR0->setFocus(Qt::OtherFocusReason);
 }
 
 frmRaeume::~frmRaeume() = default;
