@@ -114,19 +114,58 @@ std::vector<int> ComponentsUsingCode(const Project& project, int code) {
   return result;
 }
 
+namespace {
+
+// Every component whose layers use a code marked in changed (index = code)
+// must be recalculated, and so must the rooms using it and the building.
+void invalidateComponentsUsing(Project& p, const std::vector<bool>& changed) {
+  std::vector<bool> invalid(kMaxComponent + 1, false);
+  bool any = false;
+  auto marked = [&changed](int code) {
+    return code >= 0 && static_cast<size_t>(code) < changed.size() && changed[code];
+  };
+  for (int n = 1; n <= kMaxComponent; ++n) {
+    Component& c = p.components[static_cast<size_t>(n)];
+    const int layers = std::min<int>(c.Anzschicht, kMaxLayer);
+    for (int j = 1; j <= layers && !invalid[n]; ++j) invalid[n] = marked(c.Co[j][0]) || marked(c.Co[j][1]);
+    if (!invalid[n]) continue;
+    c.Status = 0;
+    any = true;
+  }
+  if (!any) return;
+  for (int r = 1; r <= kMaxRoom; ++r) {
+    Room& room = p.rooms[static_cast<size_t>(r)];
+    for (int l = 1; l <= kMaxLine && room.RoomOk != 0; ++l) {
+      const int art = room.lines[static_cast<size_t>(l)].Art;
+      if (art >= 1 && art <= kMaxComponent && invalid[art]) room.RoomOk = 0;
+    }
+  }
+  p.basics.ResultsOk = 0;
+}
+
+bool sameMaterial(const Material& a, const Material& b) {
+  return a.Mat == b.Mat && a.Rho == b.Rho && a.La == b.La;
+}
+
+// After a shift: the components using a code whose material changed.
+void invalidateShifted(Session& session, const std::vector<Material>& before) {
+  const std::vector<Material>& after = session.project.materials;
+  std::vector<bool> changed(kMaxMaterial + 1, false);
+  for (int code = 1; code <= kMaxMaterial; ++code)
+    changed[code] = !sameMaterial(before[static_cast<size_t>(code)], after[static_cast<size_t>(code)]);
+  invalidateComponentsUsing(session.project, changed);
+  markModified(session);
+}
+
+}  // namespace
+
 void ApplyStore(Session& session, const StoreRequest& request) {
   if (request.problem != StoreProblem::None || request.code < 1 || request.code > kMaxMaterial) return;
   Project& p = session.project;
   if (request.overwrites) {
-    for (int n : ComponentsUsingCode(p, request.code)) {
-      p.components[static_cast<size_t>(n)].Status = 0;
-      for (int r = 1; r <= kMaxRoom; ++r) {
-        Room& room = p.rooms[static_cast<size_t>(r)];
-        for (int l = 1; l <= kMaxLine; ++l)
-          if (room.lines[static_cast<size_t>(l)].Art == n) room.RoomOk = 0;
-      }
-      p.basics.ResultsOk = 0;
-    }
+    std::vector<bool> changed(kMaxMaterial + 1, false);
+    changed[request.code] = true;
+    invalidateComponentsUsing(p, changed);
   }
   p.materials[static_cast<size_t>(request.code)] = request.entry;
   markModified(session);
@@ -180,6 +219,20 @@ bool InsertShift(std::vector<Material>& catalog, int code) {
   for (int c = kMaxMaterial; c > code; --c)
     catalog[static_cast<size_t>(c)] = catalog[static_cast<size_t>(c - 1)];
   catalog[static_cast<size_t>(code)] = Material{">", 1, 0, ""};
+  return true;
+}
+
+bool ApplyDelete(Session& session, int code) {
+  const std::vector<Material> before = session.project.materials;
+  if (!DeleteShift(session.project.materials, code)) return false;
+  invalidateShifted(session, before);
+  return true;
+}
+
+bool ApplyInsert(Session& session, int code) {
+  const std::vector<Material> before = session.project.materials;
+  if (!InsertShift(session.project.materials, code)) return false;
+  invalidateShifted(session, before);
   return true;
 }
 

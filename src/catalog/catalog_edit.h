@@ -93,6 +93,12 @@ int TakeOverFieldValue(std::string_view text, char decimalSep = '.');
 // changed. false when code is not 1..1200 (nothing happens).
 bool DeleteShift(std::vector<Material>& catalog, int code);
 bool InsertShift(std::vector<Material>& catalog, int code);
+// The keys' commands on the project: the shift, then every component whose
+// layers use a code whose material changed gets Status 0 (its layer codes
+// stay, but they now name other materials), with the rooms using it and the
+// building results; the project is marked modified. false when nothing moved.
+bool ApplyDelete(Session& session, int code);
+bool ApplyInsert(Session& session, int code);
 
 // The texts of the editor's messages and questions in the language.
 struct CatalogTexts {

@@ -247,6 +247,8 @@ class FrmBaukatTest : public QObject {
     QCOMPARE(shell->s->project.materials[4].Mat, std::string("Mineralwolle"));
     QCOMPARE(shell->s->project.materials[100].Mat, std::string("belegt"));
     QVERIFY(w.cmdSave->isEnabled());
+    // Component 7's layer code 5 names another material now: it must be recalculated.
+    QCOMPARE(shell->s->project.components[7].Status, int16_t(0));
 
     w.lstBaukat->setCurrentRow(rowOf(w.lstBaukat, QStringLiteral("   4")));
     shell->scripted.answers = {Answer::Yes};
@@ -256,6 +258,50 @@ class FrmBaukatTest : public QObject {
     QVERIFY(rowOf(w.lstBaukat, QStringLiteral("   4 > ....")) >= 0);
     // The component's layer codes stay.
     QCOMPARE(shell->s->project.components[7].Co[3][0], int16_t(5));
+  }
+
+  // Another catalog loaded from the main window while the editor is open: on
+  // returning to the editor its list shows the new catalog, and Delete acts
+  // on the material the row shows.
+  void listFollowsACatalogReplacedMeanwhile() {
+    auto shell = fixture();
+    frmBaukat w(*shell);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    auto& m = shell->s->project.materials;
+    m.assign(kMaxMaterial + 1, Material{});
+    m[3] = {"Holz", 500, 0.13f, ""};
+    m[4] = {"Stroh", 100, 0.05f, ""};
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.lstBaukat->count(), 2);
+    QCOMPARE(rowOf(w.lstBaukat, QStringLiteral("   5")), -1);
+    const int holz = rowOf(w.lstBaukat, QStringLiteral("   3 Holz"));
+    QVERIFY(holz >= 0);
+    w.lstBaukat->setFocus();
+    w.lstBaukat->setCurrentRow(holz);
+    shell->scripted.answers = {Answer::Yes};
+    QTest::keyClick(w.lstBaukat, Qt::Key_Delete);
+    QCOMPARE(m[3].Mat, std::string("Stroh"));
+  }
+
+  // Unlike the lists, the editor opens at its own size and place every time.
+  void opensAtItsOwnSizeEachTime() {
+    auto shell = fixture();
+    shell->manager.registerWindow(WindowId::frmBaukat, [](Shell& sh) { return new frmBaukat(sh); });
+    QWidget* w = shell->manager.show(WindowId::frmBaukat);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    const QSize own = w->size();
+    w->resize(own + QSize(120, 90));
+    QVERIFY(w->close());
+    QTest::qWait(0);  // the deferred deletion
+    w = shell->manager.show(WindowId::frmBaukat);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->size(), own);
+    shell->manager.unload(WindowId::frmBaukat);
   }
 
   void savesOnlyAfterTheQuestion() {

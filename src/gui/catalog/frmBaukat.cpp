@@ -23,7 +23,6 @@
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
-#include "gui/ui/window_memory.h"
 
 namespace mirta::gui {
 namespace {
@@ -183,14 +182,19 @@ frmBaukat::frmBaukat(Shell& shell, QWidget* parent)
   activate();
   refreshList();
   setMinimumSize(640, 360);
+  // Opens at its own size each time: the editor does not remember its geometry.
   resize(QFontMetrics(fixed).horizontalAdvance(QString(104, QLatin1Char('0'))) + 40, 620);
-  shell_.windowMemory().keep(this, QStringLiteral("frmBaukat"), Remember::PositionAndSize);
 }
 
 frmBaukat::~frmBaukat() = default;
 
 bool frmBaukat::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) activate();
+  if (e->type() == QEvent::WindowActivate) {
+    activate();
+    // The catalog may have been replaced meanwhile (another catalog loaded
+    // from the main window): the list shows what the codes hold now.
+    refreshList();
+  }
   return QWidget::event(e);
 }
 
@@ -333,10 +337,9 @@ bool frmBaukat::listKey(int key) {
       Answer::Yes)
     return true;
   if (key == Qt::Key_Delete)
-    catalog::DeleteShift(session_.project.materials, code);
+    catalog::ApplyDelete(session_, code);
   else
-    catalog::InsertShift(session_.project.materials, code);
-  session_.app.Modified = -1;
+    catalog::ApplyInsert(session_, code);
   refreshList();
   cmdSave->setEnabled(true);
   return true;

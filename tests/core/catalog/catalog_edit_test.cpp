@@ -191,3 +191,51 @@ TEST(CatalogShift, DeleteAndInsert) {
   EXPECT_FALSE(DeleteShift(edge, 0));
   EXPECT_FALSE(InsertShift(edge, 1201));
 }
+
+// Insert and Delete keep the codes in the layers, so a layer whose code now
+// names another material must be recalculated; layers whose material stayed
+// the same keep their results.
+TEST(CatalogShift, ComponentsWhoseMaterialMovedMustBeRecalculated) {
+  struct Case {
+    bool insert;
+    int at;
+    int layerCode;  // used in section 1, layer 2 of a component
+    bool invalid;
+  };
+  const Case cases[] = {
+      {false, 2, 1, false},    // before the deleted code
+      {false, 2, 5, true},     // Mineralwolle moves from 5 to 4: code 5 is empty now
+      {false, 2, 4, true},     // code 4 now names Mineralwolle
+      {false, 2, 900, false},  // empty before and after
+      {true, 5, 2, false},     // before the inserted code
+      {true, 5, 5, true},      // the placeholder ">"
+      {true, 5, 6, true},      // Mineralwolle moves from 5 to 6
+  };
+  for (const Case& c : cases) {
+    auto s = fixture();
+    Project& p = s->project;
+    Component& k = p.components[7];
+    k.Status = -1;
+    k.Anzschicht = 2;
+    k.Co[2][1] = static_cast<int16_t>(c.layerCode);
+    Component& beyond = p.components[8];  // the same code beyond Anzschicht
+    beyond.Status = -1;
+    beyond.Anzschicht = 1;
+    beyond.Co[2][0] = static_cast<int16_t>(c.layerCode);
+    p.rooms[12].RoomOk = -1;
+    p.rooms[12].lines[4].Art = 7;
+    p.rooms[13].RoomOk = -1;
+    p.rooms[13].lines[1].Art = 8;
+    p.basics.ResultsOk = -1;
+    ASSERT_TRUE(c.insert ? ApplyInsert(*s, c.at) : ApplyDelete(*s, c.at));
+    const std::string what = (c.insert ? "insert at " : "delete at ") + std::to_string(c.at) +
+                             ", layer code " + std::to_string(c.layerCode);
+    EXPECT_EQ(k.Status, c.invalid ? 0 : -1) << what;
+    EXPECT_EQ(p.rooms[12].RoomOk, c.invalid ? 0 : -1) << what;
+    EXPECT_EQ(p.basics.ResultsOk, c.invalid ? 0 : -1) << what;
+    EXPECT_EQ(beyond.Status, -1) << what;
+    EXPECT_EQ(p.rooms[13].RoomOk, -1) << what;
+    EXPECT_EQ(k.Co[2][1], c.layerCode) << what;  // the layer keeps its code
+    EXPECT_EQ(s->app.Modified, -1) << what;
+  }
+}
