@@ -286,9 +286,9 @@ bool build(const std::string& dir, bool fr) {
   ba.Gleinat = 0.8f;
   ba.N50 = 2.0f;
 
-  b.zone(1, "UG", 1, 9, -2, 2.4f, 0.25f);
-  b.zone(2, "EG", 10, 19, 0, 2.5f, 0.3f);
-  b.zone(3, "OG", 20, 29, 3, 2.5f, 0.3f);
+  b.zone(1, b.t("UG", "SS"), 1, 9, -2, 2.4f, 0.25f);
+  b.zone(2, b.t("EG", "Rez"), 10, 19, 0, 2.5f, 0.3f);
+  b.zone(3, b.t("OG", "Étage"), 20, 29, 3, 2.5f, 0.3f);
 
   // Basement (heated hobby room and shower; the rest of the basement is unheated).
   // The hobby room has a window to a light well: with an opening it gets its

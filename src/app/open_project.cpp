@@ -1,5 +1,8 @@
 #include "app/open_project.h"
 
+#include <memory>
+
+#include "app/reset_project.h"
 #include "import/dolp_import.h"
 #include "rooms/room_calc.h"
 #include "rooms/standard_tables.h"
@@ -8,9 +11,18 @@ namespace mirta {
 
 OpenProjectResult OpenProject(Session& session, const std::string& path, MessageSink& sink) {
   OpenProjectResult result;
-  session.app.DlgPath = path;
-  result.read = ReadProjectFile(session, sink);
-  if (result.read.ok) FinishProjectRead(session, result.read, sink, &result.roomsRecalculated);
+  // The file is read into a fresh copy: a file that cannot be read leaves
+  // the project in memory, its catalog and its file name as they were.
+  auto work = std::make_unique<Session>(session);
+  ResetProjectData(*work, false);
+  AcceptChosenFile(*work, path);
+  work->app.ImportType = 0;
+  work->app.ImportOpt = 0;
+  result.read = ReadProjectFile(*work, sink);
+  if (!result.read.ok) return result;
+  DeriveFileTitle(work->app);
+  FinishProjectRead(*work, result.read, sink, &result.roomsRecalculated);
+  session = std::move(*work);
   return result;
 }
 

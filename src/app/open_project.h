@@ -16,9 +16,12 @@ struct OpenProjectResult {
   int roomsRecalculated = 0;
 };
 
-// Reads path (DlgPath = path) into the session's project; the caller has reset
-// the project before (Open does). Errors go to sink.error, messages (the
-// compatibility message, run-time failures of the room calculation) to
+// Open: path is read into an empty project (components not kept, catalog,
+// standard text and settings as in memory), with DlgPath = path, FileTitle
+// from its name and Modified = 0, and then finished (FinishProjectRead). The
+// session takes the result over only when the file was read; on an error the
+// project in memory stays exactly as it was. Errors go to sink.error, messages
+// (the compatibility message, run-time failures of the room calculation) to
 // sink.notices.
 OpenProjectResult OpenProject(Session& session, const std::string& path, MessageSink& sink);
 

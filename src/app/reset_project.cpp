@@ -55,11 +55,11 @@ void clearRooms(Project& project) {
 
 }  // namespace
 
-void ResetProjectData(Session& session) {
+void ResetProjectData(Session& session, bool keepComponents) {
   Project& project = session.project;
   for (std::string& line : project.Obj) line.clear();
   project.basics.Hum = 0;
-  clearComponents(project, session.app.KeepComponents != 0);
+  clearComponents(project, keepComponents);
   clearBasics(project);
   clearZones(project);
   clearRooms(project);

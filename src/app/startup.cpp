@@ -2,6 +2,7 @@
 
 #include "files/catalog_file.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "files/standard_file.h"
 #include "model/text.h"
@@ -16,20 +17,36 @@ std::string openError(const std::string& path, const std::string& description) {
 
 }  // namespace
 
-StartupResult LoadStartupFiles(Session& session) {
+StartupResult LoadStartupFiles(Session& session, bool deliveredSettings) {
   StartupResult result;
   std::string description;
-  const std::string settingsPath = joinPath(session.programDir, kSettingsFileName);
-  if (!ReadSettingsFile(settingsPath, session.settings, description))
-    return {false, openError(settingsPath, description)};
+  const std::string settingsPath =
+      deliveredSettings ? DeliveredSettingsFilePath(session) : SettingsFilePath(session);
+  std::vector<std::string> ignored;
+  if (!ReadSettingsFile(settingsPath, session.settings, description, &ignored, session.settings.Sprak)) {
+    result.ok = false;
+    result.message = openError(settingsPath, description);
+    result.deliveredSettingsOffered = settingsPath != DeliveredSettingsFilePath(session);
+    return result;
+  }
+  if (!ignored.empty()) {
+    result.notice = settingsPath + ":";
+    for (const std::string& line : ignored) result.notice += "\n" + line;
+  }
 
-  const std::string catalogPath = joinPath(session.programDir, CatalogFileName(session.settings.Sprak));
-  if (!ReadCatalogFile(catalogPath, session.project.materials, description))
-    return {false, openError(catalogPath, description)};
+  const std::string catalogPath = CatalogFilePath(session, session.settings.Sprak);
+  if (!ReadCatalogFile(catalogPath, session.project.materials, description, session.settings.Sprak)) {
+    result.ok = false;
+    result.message = openError(catalogPath, description);
+    return result;
+  }
 
-  const std::string standardPath = joinPath(session.programDir, StandardFileName(session.settings.Sprak));
-  if (!LoadStandardFile(standardPath, session.Stdrd, description))
-    return {false, openError(standardPath, description)};
+  const std::string standardPath = StandardFilePath(session, session.settings.Sprak);
+  if (!LoadStandardFile(standardPath, session.Stdrd, description, session.settings.Sprak)) {
+    result.ok = false;
+    result.message = openError(standardPath, description);
+    return result;
+  }
 
   session.app.Titel = "MIRTA-54";
   return result;
@@ -47,7 +64,7 @@ CatalogLoadResult LoadAnotherCatalog(Session& session, const std::string& path) 
   auto& catalog = session.project.materials;
   for (int code = 1; code <= kMaxMaterial; ++code) catalog[code] = Material{};
   std::string description;
-  result.ok = ReadCatalogFile(path, catalog, description);
+  result.ok = ReadCatalogFile(path, catalog, description, session.settings.Sprak);
   // The catalog changed even when reading failed half-way: the layered and
   // ground components must be recalculated in any case.
   for (int i = 1; i <= kMaxComponent; ++i) {

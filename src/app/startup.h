@@ -14,13 +14,21 @@ struct StartupResult {
   bool ok = true;
   // Failure: "Fehler beim Oeffnen von " + path + ": " + description.
   std::string message;
+  // Success with damaged values in Userh.txt: the path, then one line per
+  // value ignored (shown, the program goes on).
+  std::string notice;
+  // The user's own settings could not be read: the delivered copy of the
+  // program folder may be taken instead (LoadStartupFiles with it); the
+  // user's file is left as it is.
+  bool deliveredSettingsOffered = false;
 };
 
 // Start-up steps 3 to 6: Userh.txt, the material catalog of the language
 // (Catmat.txt for Sprak 1, else Baukat.txt) and the standard data file of
-// Sprak, all from session.programDir; Titel = "MIRTA-54". Stops at the first
-// file that cannot be opened or read.
-StartupResult LoadStartupFiles(Session& session);
+// Sprak, from the folders file_places.h decides; Titel = "MIRTA-54". Stops at
+// the first file that cannot be opened or read. deliveredSettings: read the
+// settings from the program folder's copy (after a damaged user copy).
+StartupResult LoadStartupFiles(Session& session, bool deliveredSettings = false);
 
 // The project named on the command line: one pair of surrounding double
 // quotes is removed; the path when it then ends in ".dh" (any case), else "".

@@ -3,8 +3,6 @@
 // the basics check and the building calculation with both room passes.
 // Exit code: 0 the building calculation completed, 3 it stopped with a message
 // (or could not run), 1 a file could not be read or written, 2 usage.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "app/open_project.h"
@@ -16,27 +14,45 @@
 #include "model/numeric.h"
 
 namespace mirta::cli {
-namespace {
 
-constexpr const char* kCalcUsage = "usage: mirta54-cli calc IN.dh [-o OUT.dh] [--json FILE|-]\n";
+const char* const kCalcHelp =
+    "usage: mirta54-cli calc IN.dh [-o OUT.dh] [--json FILE|-]\n"
+    "Recalculates every defined component, the basics and the building with both room passes,\n"
+    "and prints the messages and the building heat load Qhl.\n"
+    "  -o OUT.dh       save the recalculated project as OUT.dh (the name must end in .dh; the old\n"
+    "                  file is replaced only by a complete new one)\n"
+    "  --json FILE|-   write the results and messages as JSON to FILE, or to standard output (-);\n"
+    "                  the readable report then goes to standard error\n"
+    "exit codes: 0 the building calculation completed, 1 a file could not be read or written,\n"
+    "            2 wrong usage, 3 the calculation stopped with a message or could not run\n";
+
+namespace {
 
 struct CalcArgs {
   std::string in, out, json;
 };
 
-bool parse(const Args& args, CalcArgs& c) {
+bool parse(const Args& args, CalcArgs& c, std::string& problem) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size()) {
-      c.out = args[++i];
-    } else if (args[i] == "--json" && i + 1 < args.size()) {
-      c.json = args[++i];
-    } else if (args[i].empty() || (args[i][0] == '-' && args[i] != "-") || !c.in.empty()) {
+    const std::string& a = args[i];
+    if (a == "-o" || a == "--json") {
+      if (i + 1 >= args.size()) {
+        problem = a + " needs a value";
+        return false;
+      }
+      (a == "-o" ? c.out : c.json) = args[++i];
+    } else if (a.empty() || (a[0] == '-' && a != "-")) {
+      problem = a.empty() ? "an empty argument" : "unknown option " + a;
+      return false;
+    } else if (!c.in.empty()) {
+      problem = "more than one project file";
       return false;
     } else {
-      c.in = args[i];
+      c.in = a;
     }
   }
-  return !c.in.empty();
+  if (c.in.empty()) problem = "no project file";
+  return problem.empty();
 }
 
 std::string number(float v) { return printfGeneral(v, 6); }
@@ -78,29 +94,17 @@ void printReport(std::ostream& os, const Session& s, const RecalcReport& report)
   os << "Qhl: " << number(s.project.building.Qhl) << " W\n";
 }
 
-bool writeJson(const std::string& target, const std::string& text) {
-  if (target == "-") {
-    std::cout << text;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream f(target, std::ios::binary | std::ios::trunc);
-  f << text;
-  return static_cast<bool>(f);
-}
-
 }  // namespace
 
-int runCalc(const Args& args, const std::string& programDir) {
+int runCalc(const Args& args, const Folders& folders) {
   CalcArgs c;
-  if (!parse(args, c)) {
-    std::cerr << kCalcUsage;
-    return 2;
-  }
+  std::string problem;
+  if (!parse(args, c, problem)) return usageError(kCalcHelp, problem);
   // With the JSON on standard output the readable report goes to standard error.
   std::ostream& os = c.json == "-" ? std::cerr : std::cout;
 
   Session session;
-  session.programDir = programDir;
+  useFolders(session, folders);
   // The start-up files give the settings and a standard text; a project file
   // carries its own standard text, so a missing start-up file is not an error here.
   LoadStartupFiles(session);
@@ -110,21 +114,18 @@ int runCalc(const Args& args, const std::string& programDir) {
   for (const std::string& n : openSink.notices) os << "notice: " << n << "\n";
   if (!opened.read.ok) {
     std::cerr << openSink.error << "\n";
-    return 1;
+    return kExitFile;
   }
   if (opened.read.isDolp) {
     std::cerr << c.in << ": not a MIRTA project file (use convert)\n";
-    return 1;
+    return kExitFile;
   }
 
   RecalcReport report = RecalculateAll(session);
   printReport(os, session, report);
 
-  int code = report.result.outcome == BuildingOutcome::Completed ? 0 : 3;
-  if (!c.json.empty() && !writeJson(c.json, ResultsJson(session, &report))) {
-    std::cerr << "cannot write " << c.json << "\n";
-    code = 1;
-  }
+  int code = report.result.outcome == BuildingOutcome::Completed ? kExitOk : kExitRefused;
+  if (!c.json.empty() && !writeOutput(c.json, ResultsJson(session, &report))) code = kExitFile;
   if (!c.out.empty()) {
     session.app.AutosaveRun = 0;
     session.app.ProjectPath = c.out;
@@ -132,7 +133,7 @@ int runCalc(const Args& args, const std::string& programDir) {
     ProjectWriteResult written = WriteProjectFile(session, currentSaveTime(), saveSink);
     if (!written.ok) {
       std::cerr << saveSink.error << "\n";
-      return 1;
+      return kExitFile;
     }
     os << "written: " << written.path << "\n";
   }

@@ -1,5 +1,5 @@
 // mirta54-cli print: the reports of a project as a PDF file or as page text,
-// with the user settings of the program folder. Refuses what the print dialog
+// with the user settings (file_places.h decides their folder). Refuses what the print dialog
 // would not offer, with the dialog's reasons.
 #include <QGuiApplication>
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include "app/open_project.h"
 #include "cli/commands.h"
+#include "files/file_places.h"
 #include "files/settings_file.h"
 #include "model/text.h"
 #include "qtprint/qt_printer.h"
@@ -21,6 +22,20 @@
 #include "reports/reports.h"
 
 namespace mirta::cli {
+
+const char* const kPrintHelp =
+    "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part PART] [--rooms A-B] "
+    "[--components A-B]\n"
+    "Prints the reports of a project with the settings (fonts, margins, address) of the program\n"
+    "folder. A part the print dialog would refuse is refused with the dialog's reasons.\n"
+    "  --pdf OUT.pdf        print into a PDF file (no half file is left behind on an error)\n"
+    "  --text OUT.txt       the pages as text, one block per page\n"
+    "  --part PART          all (default), title, components, rooms or catalog\n"
+    "  --rooms A-B          the rooms A to B of the rooms report (default 1-5000)\n"
+    "  --components A-B     the components A to B of the components report (default 1-150)\n"
+    "exit codes: 0 printed, 1 a file could not be read or written, 2 wrong usage,\n"
+    "            3 the print was refused (the reasons on standard error)\n";
+
 namespace {
 
 enum class Part { All, Title, Components, Rooms, Catalog };
@@ -33,14 +48,14 @@ struct PrintOptions {
   reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
 };
 
-int usage(const std::string& problem) {
-  std::cerr << "print: " << problem << "\n"
-            << "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt)\n"
-               "         [--part all|title|components|rooms|catalog] [--rooms A-B] [--components A-B]\n";
-  return 2;
+// Qt's own diagnostics (about the platform, fonts, run-time folders) are not
+// the program's output; only fatal ones pass.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-// "A-B" with whole numbers below 32000.
+// "A-B" with whole numbers below 32000, A not above B (a range the print
+// dialog would refuse: it prints no room or component).
 bool parseRange(const std::string& s, int16_t& first, int16_t& last) {
   auto dash = s.find('-', 1);
   if (dash == std::string::npos) return false;
@@ -53,7 +68,7 @@ bool parseRange(const std::string& s, int16_t& first, int16_t& last) {
     out = static_cast<int16_t>(v);
     return true;
   };
-  return number(s.substr(0, dash), first) && number(s.substr(dash + 1), last);
+  return number(s.substr(0, dash), first) && number(s.substr(dash + 1), last) && first <= last;
 }
 
 std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
@@ -165,39 +180,41 @@ int printText(const Session& s, reports::ReportJob& job, reports::RecordingPrint
   file.close();
   if (!file) {
     std::cerr << "print: " << o.text << " cannot be written\n";
-    return 1;
+    return kExitFile;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace
 
-int runPrint(const Args& args, const std::string& programDir) {
+int runPrint(const Args& args, const Folders& folders) {
   std::string problem;
   auto options = parse(args, problem);
-  if (!options) return usage(problem);
+  if (!options) return usageError(kPrintHelp, problem);
   const PrintOptions& o = *options;
 
   auto session = std::make_unique<Session>();
   Session& s = *session;
-  s.programDir = programDir;
-  std::string settingsPath = (std::filesystem::path(programDir) / kSettingsFileName).string();
+  useFolders(s, folders);
+  const std::string settingsPath = SettingsFilePath(s);
   std::string description;
-  if (!ReadSettingsFile(settingsPath, s.settings, description)) {
+  std::vector<std::string> ignored;
+  if (!ReadSettingsFile(settingsPath, s.settings, description, &ignored)) {
     std::cerr << "Fehler beim Oeffnen von " << settingsPath << ": " << description << "\n";
-    return 1;
+    return kExitFile;
   }
+  for (const std::string& line : ignored) std::cerr << settingsPath << ": " << line << "\n";
   MessageSink sink;
   OpenProjectResult opened = OpenProject(s, o.project, sink);
   if (!opened.read.ok) {
     std::cerr << sink.error << "\n";
-    return 1;
+    return kExitFile;
   }
   for (const auto& notice : sink.notices) std::cerr << notice << "\n";
 
   if (std::string reasons = refusal(s, o.part); !reasons.empty()) {
     std::cerr << "print: refused: " << reasons << "\n";
-    return 1;
+    return kExitRefused;
   }
 
   reports::PrintRanges ranges = o.ranges;
@@ -209,6 +226,7 @@ int runPrint(const Args& args, const std::string& programDir) {
       return printText(s, job, printer, o);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
     int argc = 1;
     char name[] = "mirta54-cli";
     char* argv[] = {name, nullptr};
@@ -227,12 +245,12 @@ int runPrint(const Args& args, const std::string& programDir) {
     if (failed) {
       std::error_code ec;
       std::filesystem::remove(o.pdf, ec);  // no half report left behind
-      return 1;
+      return kExitFile;
     }
-    return 0;
+    return kExitOk;
   } catch (const reports::PrintError& e) {
     std::cerr << "Fehler " << e.what() << "\n";
-    return 1;
+    return kExitFile;
   }
 }
 

@@ -33,14 +33,20 @@ unsigned firstCharacterCode(const std::string& s) {
 }
 
 void clearLayerRow(Component& c, int row) {
-  c.Co[row][0] = 0;
-  c.Co[row][1] = 0;
+  for (int s = 0; s < 2; ++s) {
+    c.Co[row][s] = 0;
+    c.R[row][s] = 0;
+  }
   c.D[row] = 0;
 }
 
+// A layer moves with its results, so that its resistances stay beside it
+// until the next calculation.
 void moveLayerRow(Component& c, int to, int from) {
-  c.Co[to][0] = c.Co[from][0];
-  c.Co[to][1] = c.Co[from][1];
+  for (int s = 0; s < 2; ++s) {
+    c.Co[to][s] = c.Co[from][s];
+    c.R[to][s] = c.R[from][s];
+  }
   c.D[to] = c.D[from];
 }
 

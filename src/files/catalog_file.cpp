@@ -9,10 +9,10 @@ namespace mirta {
 
 std::string CatalogFileName(int sprak) { return sprak == 1 ? "Catmat.txt" : "Baukat.txt"; }
 
-bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catalog,
-                      std::string& description) {
+bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catalog, std::string& description,
+                      int sprak) {
   if (catalog.size() < static_cast<size_t>(kMaxMaterial + 1)) catalog.resize(kMaxMaterial + 1);
-  ItemReader r(cp1252Bytes);
+  ItemReader r(cp1252Bytes, sprak);
   r.skipLines(5);
   for (int n = 0; n < kMaxMaterial && !r.failed(); ++n) {
     if (r.onlyBlanksLeft()) break;
@@ -21,7 +21,8 @@ bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catal
     if (!r.readInt16(code)) break;
     if (code > kMaxMaterial) break;
     if (code < 0) {
-      r.fail("line " + std::to_string(line) + ": the material code " + std::to_string(code) + " is negative");
+      r.fail(r.atLine(line) + r.say("der Baustoffcode ", "le code de mat\xC3\xA9riau ") +
+             std::to_string(code) + r.say(" ist negativ", " est n\xC3\xA9gatif"));
       break;
     }
     Material& m = catalog[code];
@@ -37,15 +38,16 @@ bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catal
   return true;
 }
 
-bool ReadCatalogFile(const std::string& path, std::vector<Material>& catalog, std::string& description) {
+bool ReadCatalogFile(const std::string& path, std::vector<Material>& catalog, std::string& description,
+                     int sprak) {
   std::string bytes;
-  if (!readWholeFile(path, bytes, description)) return false;
-  return ReadCatalogBytes(bytes, catalog, description);
+  if (!readWholeFile(path, bytes, description, sprak)) return false;
+  return ReadCatalogBytes(bytes, catalog, description, sprak);
 }
 
 bool WriteCatalogBytes(const std::vector<Material>& catalog, std::string& cp1252Bytes,
-                       std::string& description) {
-  ItemWriter w(cp1252::Unmappable::Refuse);
+                       std::string& description, int sprak) {
+  ItemWriter w(cp1252::Unmappable::Refuse, sprak);
   w.textLine("BAUSTOFF-KATALOG").textLine("").textLine("");
   w.item("Code").item("Baustoff").item("rho[kg/m3]").item("lamda[W/mK]").endLine();
   w.textLine("");
@@ -63,11 +65,11 @@ bool WriteCatalogBytes(const std::vector<Material>& catalog, std::string& cp1252
   return true;
 }
 
-bool WriteCatalogFile(const std::string& path, const std::vector<Material>& catalog,
-                      std::string& description) {
+bool WriteCatalogFile(const std::string& path, const std::vector<Material>& catalog, std::string& description,
+                      int sprak) {
   std::string bytes;
-  if (!WriteCatalogBytes(catalog, bytes, description)) return false;
-  return writeFileReplacing(path, bytes, description);
+  if (!WriteCatalogBytes(catalog, bytes, description, sprak)) return false;
+  return writeFileReplacing(path, bytes, description, sprak);
 }
 
 }  // namespace mirta

@@ -18,15 +18,18 @@ std::string CatalogFileName(int sprak);
 // code, stop when it is above 1200, read the four fields into that code.
 // Codes need not be ascending; entries not in the file stay as they were.
 // On a read error (false, description) the entries read so far stay.
-bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catalog, std::string& description);
-bool ReadCatalogFile(const std::string& path, std::vector<Material>& catalog, std::string& description);
+// The description is in the language of sprak (1 French, else German).
+bool ReadCatalogBytes(std::string_view cp1252Bytes, std::vector<Material>& catalog, std::string& description,
+                      int sprak = 0);
+bool ReadCatalogFile(const std::string& path, std::vector<Material>& catalog, std::string& description,
+                     int sprak = 0);
 
 // The file for every code 1..1200 whose designation is not empty. A text
 // without a Windows-1252 form is refused (false, description).
 bool WriteCatalogBytes(const std::vector<Material>& catalog, std::string& cp1252Bytes,
-                       std::string& description);
+                       std::string& description, int sprak = 0);
 // Writes the file (replacing it safely); false with the description.
-bool WriteCatalogFile(const std::string& path, const std::vector<Material>& catalog,
-                      std::string& description);
+bool WriteCatalogFile(const std::string& path, const std::vector<Material>& catalog, std::string& description,
+                      int sprak = 0);
 
 }  // namespace mirta

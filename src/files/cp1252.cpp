@@ -78,13 +78,15 @@ bool fromUnicode(char32_t codePoint, unsigned char& byte) {
 }
 
 void decodeAppend(std::string_view bytes, std::string& out) {
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      out.push_back(c);
-    } else {
-      appendUtf8(toUnicode(b), out);
-    }
+  size_t i = 0;
+  while (i < bytes.size()) {
+    // A run of ASCII bytes is the same in UTF-8.
+    size_t run = i;
+    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    out.append(bytes.data() + i, run - i);
+    if (run == bytes.size()) break;
+    appendUtf8(toUnicode(static_cast<unsigned char>(bytes[run])), out);
+    i = run + 1;
   }
 }
 

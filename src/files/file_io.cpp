@@ -8,52 +8,122 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace mirta {
 namespace {
 
 constexpr long long kMaxFileBytes = 512LL * 1024 * 1024;
 
-std::string systemError(int err) { return err != 0 ? std::strerror(err) : "unknown error"; }
+const std::string& say(int sprak, const std::string& german, const std::string& french) {
+  return sprak == 1 ? french : german;
+}
+
+std::string tooLarge(int sprak) {
+  return say(sprak, "die Datei ist zu gross (mehr als 512 MB)", "le fichier est trop grand (plus de 512 Mo)");
+}
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& description) {
-  bytes.clear();
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    description = std::strerror(EISDIR);
-    return false;
+std::string systemErrorText(int err, int sprak) {
+  switch (err) {
+    case ENOENT:
+      return say(sprak, "Datei oder Ordner nicht gefunden", "fichier ou dossier introuvable");
+    case EACCES:
+    case EPERM:
+      return say(sprak, "Zugriff verweigert", "acc\xC3\xA8s refus\xC3\xA9");
+    case EISDIR:
+      return say(sprak, "das ist ein Ordner, keine Datei", "c'est un dossier, pas un fichier");
+    case ENOTDIR:
+      return say(sprak, "ein Teil des Pfads ist kein Ordner", "une partie du chemin n'est pas un dossier");
+    case ENOSPC:
+      return say(sprak, "kein Platz mehr auf dem Datentr\xC3\xA4ger", "plus de place sur le disque");
+    case EROFS:
+      return say(sprak, "der Datentr\xC3\xA4ger ist schreibgesch\xC3\xBCtzt",
+                 "le disque est prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
+                 "criture");
+    case ENAMETOOLONG:
+      return say(sprak, "der Dateiname ist zu lang", "le nom de fichier est trop long");
+    case 0:
+      return say(sprak, "unbekannter Fehler", "erreur inconnue");
+    default:
+      return std::strerror(err);
   }
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    description = systemError(errno);
-    return false;
-  }
-  char buf[1 << 16];
-  bool ok = true;
-  for (;;) {
-    size_t n = std::fread(buf, 1, sizeof buf, f);
-    bytes.append(buf, n);
-    if (static_cast<long long>(bytes.size()) > kMaxFileBytes) {
-      description = "the file is too large";
-      ok = false;
-      break;
-    }
-    if (n < sizeof buf) {
-      if (std::ferror(f)) {
-        description = systemError(errno);
-        ok = false;
-      }
-      break;
-    }
-  }
-  std::fclose(f);
-  if (!ok) bytes.clear();
-  return ok;
 }
 
-bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string& description) {
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& description, int sprak) {
+  bytes = FileBytes{};
+  errno = 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    description = systemErrorText(errno, sprak);
+    return false;
+  }
+  struct stat st {};
+  int err = 0;
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    err = EISDIR;
+  } else if (st.st_size > kMaxFileBytes) {
+    ::close(fd);
+    description = tooLarge(sprak);
+    return false;
+  }
+  if (err != 0) {
+    ::close(fd);
+    description = systemErrorText(err, sprak);
+    return false;
+  }
+  // A regular file is read in one read into a buffer of its size (one byte
+  // more shows the end); a file of unknown size (a pipe, a file that grows
+  // while it is read) in further steps.
+  size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
+  size_t used = 0;
+  for (;;) {
+    if (used == capacity) {
+      if (static_cast<long long>(capacity) > kMaxFileBytes) {
+        ::close(fd);
+        description = tooLarge(sprak);
+        return false;
+      }
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(larger.get(), data.get(), used);
+      data = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, data.get() + used, capacity - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      ::close(fd);
+      description = systemErrorText(err, sprak);
+      return false;
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.data_ = std::move(data);
+  bytes.size_ = used;
+  return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& description, int sprak) {
+  FileBytes read;
+  if (!readWholeFile(path, read, description, sprak)) {
+    bytes.clear();
+    return false;
+  }
+  bytes.assign(read.view());
+  return true;
+}
+
+bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string& description,
+                        int sprak) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
@@ -70,7 +140,7 @@ bool writeFileReplacing(const std::string& path, std::string_view bytes, std::st
   errno = 0;
   std::FILE* f = std::fopen(temp.string().c_str(), "wb");
   if (!f) {
-    description = systemError(errno);
+    description = systemErrorText(errno, sprak);
     return false;
   }
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -84,10 +154,10 @@ bool writeFileReplacing(const std::string& path, std::string_view bytes, std::st
     fs::rename(temp, target, ec);
     if (ec) {
       ok = false;
-      description = ec.message();
+      description = systemErrorText(ec.value(), sprak);
     }
   } else {
-    description = systemError(err);
+    description = systemErrorText(err, sprak);
   }
   if (!ok) fs::remove(temp, ec);
   return ok;

@@ -1,20 +1,43 @@
 // Whole-file reading and safe replacement of a file.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace mirta {
 
+// The bytes of a whole file in a buffer of the file's size that is filled by
+// the read itself (not cleared before).
+class FileBytes {
+ public:
+  std::string_view view() const { return {data_.get(), size_}; }
+  size_t size() const { return size_; }
+
+ private:
+  friend bool readWholeFile(const std::string&, FileBytes&, std::string&, int);
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+};
+
 // Reads the whole file into bytes. On failure returns false and sets
-// description to the system's error text.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& description);
+// description to the system's error text, in the language of sprak (1 French,
+// else German) for the usual causes.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& description, int sprak = 0);
+// The same in one read into a buffer of the file's size (for large files).
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& description, int sprak = 0);
 
 // Writes bytes to a temporary file in the target's folder and renames it over
 // the target, so that a failed or interrupted save never leaves a damaged or
 // empty file behind. On failure the old file is untouched, the temporary file
-// is removed and description holds the system's error text.
-bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string& description);
+// is removed and description holds the system's error text (as above).
+bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string& description,
+                        int sprak = 0);
+
+// The description of a system error number: German or French for the usual
+// causes (missing, no permission, a folder, disk full, ...), else the system's text.
+std::string systemErrorText(int err, int sprak);
 
 // folder + separator + name ("" folder: the name alone).
 std::string joinPath(const std::string& folder, const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace mirta {
@@ -17,8 +19,33 @@ std::string shown(std::string_view raw) {
 }
 
 // Number grammar of an item: [+-] digits [. digits] | [+-] . digits, then an
-// optional exponent E/e/D/d [+-] digits. On success `normal` is the text in
-// the form std::from_chars takes (no '+', exponent letter 'e').
+// optional exponent E/e/D/d [+-] digits. True when s follows it; `plain` tells
+// whether std::from_chars takes s as it is (no leading '+', exponent letter
+// 'e' or 'E').
+bool checkNumber(std::string_view s, bool& plain) {
+  size_t i = 0;
+  plain = true;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain = s[i++] == '-';
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    if (s[i] == 'd' || s[i] == 'D') plain = false;
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The text of a number item in the form std::from_chars takes (no '+',
+// exponent letter 'e'); s must pass checkNumber.
 bool normalNumber(std::string_view s, std::string& normal) {
   normal.clear();
   size_t i = 0;
@@ -49,7 +76,16 @@ bool normalNumber(std::string_view s, std::string& normal) {
 // ---------------------------------------------------------------- reader
 
 void ItemReader::fail(const std::string& description) {
-  if (error_.empty()) error_ = description.empty() ? "read error" : description;
+  if (error_.empty()) error_ = description.empty() ? say("Lesefehler", "erreur de lecture") : description;
+}
+
+std::string ItemReader::atLine(int line) const {
+  return say("Zeile ", "ligne ") + std::to_string(line) + say(": ", " : ");
+}
+
+void ItemReader::failEnd() {
+  fail(say("Dateiende vor Zeile ", "fin du fichier avant la ligne ") + std::to_string(line_) +
+       say(" erreicht", ""));
 }
 
 bool ItemReader::onlyBlanksLeft() const {
@@ -69,7 +105,7 @@ void ItemReader::consumeLineEnd() {
 bool ItemReader::readLine(std::string& utf8Line) {
   if (failed()) return false;
   if (atEnd()) {
-    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    failEnd();
     return false;
   }
   size_t end = data_.find('\n', pos_);
@@ -94,7 +130,7 @@ bool ItemReader::skipLines(int count) {
 bool ItemReader::nextItem(std::string_view& raw, bool& quoted) {
   if (failed()) return false;
   if (atEnd()) {
-    fail("the file ends too early (line " + std::to_string(line_) + ")");
+    failEnd();
     return false;
   }
   const size_t n = data_.size();
@@ -142,6 +178,10 @@ bool ItemReader::readString(std::string& utf8) {
 
 // Parses a number item into T (float or double): correctly rounded, no
 // infinity or NaN; an overflow is a read error, an underflow reads as 0.
+void ItemReader::failNotNumber(int line, std::string_view raw) {
+  fail(atLine(line) + "\"" + shown(raw) + "\"" + say(" ist keine Zahl", " n'est pas un nombre"));
+}
+
 template <typename T>
 bool ItemReader::numberItem(T& value) {
   const int line = line_;
@@ -156,13 +196,19 @@ bool ItemReader::numberItem(T& value) {
     value = 0;
     return true;
   }
-  std::string normal;
-  if (!normalNumber(raw, normal)) {
-    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+  bool plain = true;
+  if (!checkNumber(raw, plain)) {
+    failNotNumber(line, raw);
     return false;
   }
-  const char* first = normal.data();
-  const char* last = first + normal.size();
+  std::string normal;
+  const char* first = raw.data();
+  const char* last = first + raw.size();
+  if (!plain) {
+    normalNumber(raw, normal);
+    first = normal.data();
+    last = first + normal.size();
+  }
   T v = 0;
   auto [ptr, ec] = std::from_chars(first, last, v);
   if (ec == std::errc::result_out_of_range) {
@@ -170,14 +216,17 @@ bool ItemReader::numberItem(T& value) {
     double d = 0;
     auto [dptr, dec] = std::from_chars(first, last, d);
     (void)dptr;
-    bool tiny = dec == std::errc() ? std::fabs(d) < 1.0 : normal.find("e-") != std::string::npos;
+    bool tiny = dec == std::errc() ? std::fabs(d) < 1.0
+                                   : std::string_view(first, static_cast<size_t>(last - first)).find("e-") !=
+                                         std::string_view::npos;
     if (!tiny) {
-      fail("line " + std::to_string(line) + ": the number " + shown(raw) + " is out of range");
+      fail(atLine(line) + say("die Zahl ", "le nombre ") + shown(raw) +
+           say(" liegt ausserhalb des Bereichs", " est hors limites"));
       return false;
     }
     v = 0;
   } else if (ec != std::errc() || ptr != last || !std::isfinite(v)) {
-    fail("line " + std::to_string(line) + ": \"" + shown(raw) + "\" is not a number");
+    failNotNumber(line, raw);
     return false;
   }
   value = v;
@@ -190,12 +239,33 @@ bool ItemReader::readFloat(float& value) { return numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
   const int line = line_;
+  // Most items are plain whole numbers: read them without the general parser.
+  {
+    const size_t n = data_.size();
+    size_t i = pos_;
+    const bool negative = i < n && data_[i] == '-';
+    if (negative) ++i;
+    const size_t start = i;
+    int v = 0;
+    while (i < n && i - start < 6 && data_[i] >= '0' && data_[i] <= '9') v = v * 10 + (data_[i++] - '0');
+    const bool ends = i == n || data_[i] == ',' || data_[i] == '\r' || data_[i] == '\n';
+    if (!failed() && i > start && i - start < 6 && ends && (negative ? -v >= -32768 : v <= 32767)) {
+      std::string_view raw;
+      bool quoted = false;
+      nextItem(raw, quoted);
+      value = static_cast<int16_t>(negative ? -v : v);
+      return true;
+    }
+  }
   double v = 0;
   if (!numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
   if (r < -32768.0 || r > 32767.0) {
-    fail("line " + std::to_string(line) + ": the number " + shown(std::to_string(v)) +
-         " is out of the range of a 16-bit integer");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    fail(atLine(line) + say("die Zahl ", "le nombre ") + text +
+         say(" liegt ausserhalb des Bereichs einer 16-Bit-Ganzzahl (-32768..32767)",
+             " dépasse la plage d'un entier 16 bits (-32768..32767)"));
     return false;
   }
   value = static_cast<int16_t>(r);
@@ -217,9 +287,22 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
   // Line breaks (and in quoted items double quotes) would break the layout.
   std::string clean;
   bool needsClean = false;
+  bool ascii = true;
   for (char c : utf8) {
     if (c == '\r' || c == '\n' || (quoted && c == '"')) needsClean = true;
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
   }
+  if (ascii && !needsClean) {  // the same bytes in Windows-1252
+    if (utf8.size() <= kStage) {
+      std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
+      staged_ += utf8.size();
+    } else {
+      flush();
+      out_.append(utf8);
+    }
+    return;
+  }
+  flush();
   if (needsClean) {
     clean.reserve(utf8.size());
     for (char c : utf8) {
@@ -236,8 +319,11 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
   cp1252::EncodeResult r = cp1252::encodeAppend(utf8, out_, policy_);
   if (!r.ok) {
     if (error_.empty()) {
-      error_ = "line " + std::to_string(line_) + ": the character \"" + r.badCharacter +
-               "\" cannot be written in the Windows-1252 code page";
+      error_ = sprak_ == 1 ? "ligne " + std::to_string(line_) + " : le caract\xC3\xA8re \"" + r.badCharacter +
+                                 "\" ne peut pas \xC3\xAAtre \xC3\xA9"
+                                 "crit dans le jeu de caract\xC3\xA8res Windows-1252"
+                           : "Zeile " + std::to_string(line_) + ": das Zeichen \"" + r.badCharacter +
+                                 "\" kann im Zeichensatz Windows-1252 nicht geschrieben werden";
     }
     cp1252::encodeAppend(utf8.substr(r.badOffset), out_, cp1252::Unmappable::Replace);
   }
@@ -245,49 +331,53 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
 
 ItemWriter& ItemWriter::textLine(std::string_view utf8) {
   appendText(utf8, false);
-  out_ += "\r\n";
+  put('\r'), put('\n');
   ++line_;
   lineHasItems_ = false;
   return *this;
 }
 
 void ItemWriter::separator() {
-  if (lineHasItems_) out_.push_back(',');
+  if (lineHasItems_) put(',');
   lineHasItems_ = true;
 }
 
 ItemWriter& ItemWriter::item(int16_t value) {
   separator();
-  char buf[8];
-  auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int>(value));
-  out_.append(buf, res.ptr);
+  char* at = room(8);
+  staged_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
   return *this;
 }
 
 ItemWriter& ItemWriter::item(float value) {
   separator();
-  out_ += formatFloatItem(value);
+  if (!std::isfinite(value)) {
+    put('0');
+    return *this;
+  }
+  char* at = room(32);
+  staged_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
   return *this;
 }
 
 ItemWriter& ItemWriter::item(std::string_view utf8) {
   separator();
-  out_.push_back('"');
+  put('"');
   appendText(utf8, true);
-  out_.push_back('"');
+  put('"');
   return *this;
 }
 
 ItemWriter& ItemWriter::zeros(int count) {
   for (int k = 0; k < count; ++k) {
     separator();
-    out_.push_back('0');
+    put('0');
   }
   return *this;
 }
 
 ItemWriter& ItemWriter::endLine() {
-  out_ += "\r\n";
+  put('\r'), put('\n');
   ++line_;
   lineHasItems_ = false;
   return *this;

@@ -20,12 +20,13 @@ namespace mirta {
 // Reads lines and items from Windows-1252 bytes; strings come out as UTF-8.
 // The first failure is kept (error()); every later read fails too and leaves
 // its output untouched, so a reader may check once after a group of reads.
+// Failures are described in the language of `sprak` (1 French, else German).
 class ItemReader {
  public:
   // The reader keeps a view: the bytes must outlive it.
-  explicit ItemReader(std::string_view cp1252Bytes) : data_(cp1252Bytes) {}
-  explicit ItemReader(const char* cp1252Bytes) : data_(cp1252Bytes) {}
-  explicit ItemReader(std::string&&) = delete;
+  explicit ItemReader(std::string_view cp1252Bytes, int sprak = 0) : data_(cp1252Bytes), sprak_(sprak) {}
+  explicit ItemReader(const char* cp1252Bytes, int sprak = 0) : data_(cp1252Bytes), sprak_(sprak) {}
+  explicit ItemReader(std::string&&, int = 0) = delete;
 
   // The rest of the current line (the whole next line when at a line start).
   bool readLine(std::string& utf8Line);
@@ -47,32 +48,43 @@ class ItemReader {
   bool onlyBlanksLeft() const;
 
   bool failed() const { return !error_.empty(); }
-  // Description of the first failure (English, like the system's messages).
+  // Description of the first failure.
   const std::string& error() const { return error_; }
   // 1-based number of the line the reader is in.
   int lineNumber() const { return line_; }
 
   // Marks a failure found by the caller (a value out of its range, ...).
   void fail(const std::string& description);
+  // The caller's own failure texts: the German or the French one.
+  std::string say(const std::string& german, const std::string& french) const {
+    return sprak_ == 1 ? french : german;
+  }
+  // "Zeile N: " / "ligne N : ", the start of a failure found in line N.
+  std::string atLine(int line) const;
+  int sprak() const { return sprak_; }
 
  private:
   bool nextItem(std::string_view& raw, bool& quoted);
   template <typename T>
   bool numberItem(T& value);
   void consumeLineEnd();
+  void failEnd();
+  void failNotNumber(int line, std::string_view raw);
 
   std::string_view data_;
   size_t pos_ = 0;
   int line_ = 1;
+  int sprak_ = 0;
   std::string error_;
 };
 
 // Builds Windows-1252 output with CR LF line ends. A character without a
-// Windows-1252 form is refused (the first one is kept in error()) or written
-// as '?', by the policy chosen at construction.
+// Windows-1252 form is refused (the first one is kept in error(), described in
+// the language of sprak) or written as '?', by the policy chosen at construction.
 class ItemWriter {
  public:
-  explicit ItemWriter(cp1252::Unmappable policy = cp1252::Unmappable::Refuse) : policy_(policy) {}
+  explicit ItemWriter(cp1252::Unmappable policy = cp1252::Unmappable::Refuse, int sprak = 0)
+      : policy_(policy), sprak_(sprak) {}
 
   // A text line. Line breaks inside the text are written as blanks so that the
   // layout of the file cannot be broken by a field.
@@ -87,19 +99,44 @@ class ItemWriter {
   ItemWriter& item(const char* utf8) { return item(std::string_view(utf8)); }
   ItemWriter& zeros(int count);
   ItemWriter& endLine();
+  // Room for bytes of output, so that a large file is built without moving it.
+  void reserve(size_t bytes) { out_.reserve(bytes); }
+  ItemWriter(const ItemWriter&) = delete;
+  ItemWriter& operator=(const ItemWriter&) = delete;
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::string& bytes() const { return out_; }
-  std::string take() { return std::move(out_); }
+  const std::string& bytes() const {
+    flush();
+    return out_;
+  }
+  std::string take() {
+    flush();
+    return std::move(out_);
+  }
   int lineNumber() const { return line_; }
 
  private:
   void separator();
   void appendText(std::string_view utf8, bool quoted);
+  // Numbers and separators are gathered in a small buffer and appended to the
+  // output in pieces of its size, not one by one.
+  static constexpr size_t kStage = 4096;
+  char* room(size_t n) {
+    if (staged_ + n > kStage) flush();
+    return stage_ + staged_;
+  }
+  void put(char c) { *room(1) = c, ++staged_; }
+  void flush() const {
+    out_.append(stage_, staged_);
+    staged_ = 0;
+  }
 
   cp1252::Unmappable policy_;
-  std::string out_;
+  int sprak_ = 0;
+  mutable std::string out_;
+  mutable char stage_[kStage];
+  mutable size_t staged_ = 0;
   std::string error_;
   bool lineHasItems_ = false;
   int line_ = 1;

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/itemline.h"
 #include "files/standard_file.h"
 #include "model/text.h"
@@ -35,15 +36,31 @@ int versionOf(const std::string& head) {
   return static_cast<int>(std::fabs(leadingValue(text::right(head, 3))));
 }
 
-bool inRange(ItemReader& r, int value, int lo, int hi, const char* what, int line) {
+// What a number in the file counts, for the messages.
+struct Named {
+  const char* german;
+  const char* french;
+};
+constexpr Named kMaterialCode{"Baustoffcode", "code de mat\xC3\xA9riau"};
+constexpr Named kLayerCount{"Anzahl Schichten", "nombre de couches"};
+constexpr Named kComponentNumber{"Bauteilnummer", "num\xC3\xA9ro d'\xC3\xA9l\xC3\xA9ment"};
+constexpr Named kStationLine{"Stationszeile", "ligne de la station"};
+constexpr Named kZoneCount{"Anzahl Zonen", "nombre de zones"};
+constexpr Named kZoneNumber{"Zonennummer", "num\xC3\xA9ro de zone"};
+constexpr Named kLineCount{"Anzahl Zeilen", "nombre de lignes"};
+constexpr Named kOrientation{"Orientierung", "orientation"};
+constexpr Named kRoomNumber{"Raumnummer", "num\xC3\xA9ro de local"};
+
+bool inRange(ItemReader& r, int value, int lo, int hi, const Named& what, int line) {
   if (value >= lo && value <= hi) return true;
-  r.fail("line " + std::to_string(line) + ": " + what + " " + std::to_string(value) +
-         " is out of the range " + std::to_string(lo) + ".." + std::to_string(hi));
+  r.fail(r.atLine(line) + (r.sprak() == 1 ? what.french : what.german) + " " + std::to_string(value) +
+         r.say(" liegt ausserhalb des Bereichs ", " est hors de la plage ") + std::to_string(lo) + ".." +
+         std::to_string(hi));
   return false;
 }
 
 // Reads an int16 item that must lie in lo..hi.
-bool readIndex(ItemReader& r, int16_t& out, int lo, int hi, const char* what) {
+bool readIndex(ItemReader& r, int16_t& out, int lo, int hi, const Named& what) {
   const int line = r.lineNumber();
   int16_t v = 0;
   if (!r.readInt16(v)) return false;
@@ -53,6 +70,29 @@ bool readIndex(ItemReader& r, int16_t& out, int lo, int hi, const char* what) {
 }
 
 // ------------------------------------------------------------ writing
+
+// A generous estimate of the file's size, so that the output is built in one
+// buffer (pages reserved but never written cost nothing).
+size_t expectedFileSize(const Session& s) {
+  const Project& p = s.project;
+  size_t n = 8192;
+  for (const Material& m : p.materials) n += 48 + m.Mat.size() + m.Matbem.size();
+  for (const std::string& line : s.Stdrd) {
+    n += line.size() + 2;
+    if (line == "===") break;
+  }
+  for (const std::string& line : p.Obj) n += line.size() + 2;
+  for (const std::string& line : p.Abwei) n += line.size() + 2;
+  for (int i = 1; i <= kMaxComponent; ++i)
+    if (p.components[i].isDefined()) n += 1024 + p.components[i].Bauteilbez.size() + kMaxLayer * 128;
+  n += static_cast<size_t>(std::clamp<int>(p.basics.ZoneCount, 0, kMaxZone) + 1) * 512;
+  for (int r = 0; r <= kMaxRoom; ++r) {
+    const Room& m = p.rooms[r];
+    if (r == 0 || m.isUsed())
+      n += 1536 + m.Rbez.size() + static_cast<size_t>(std::clamp<int>(m.LineMax, 0, kMaxLine) + 1) * 160;
+  }
+  return n;
+}
 
 void writeComponent(ItemWriter& w, int i, const Component& c) {
   const int layers = std::clamp<int>(c.Anzschicht, 0, kMaxLayer);
@@ -204,7 +244,7 @@ bool readCatalog(ItemReader& r, Project& p, const ReadState& st) {
     int16_t code = 0;
     if (!r.readInt16(code)) return false;
     if (code == kCatalogEnd || (st.oldCatalogEnd && code == kOldCatalogEnd)) break;
-    if (!inRange(r, code, 0, kMaxMaterial, "material code", line)) return false;
+    if (!inRange(r, code, 0, kMaxMaterial, kMaterialCode, line)) return false;
     Material& m = p.materials[code];
     r.readString(m.Mat);
     r.readInt16(m.Rho);
@@ -231,7 +271,7 @@ bool readComponent(ItemReader& r, Component& c, float& c10Third) {
   r.readInt16(c.Status);
   r.readInt16(c.Wahl), r.readFloat(c.Fa1), r.skipItems(2);
   r.readFloat(c.R[0][0]), r.readFloat(c.R[10][0]), r.readFloat(c.Rtb[0]), r.readFloat(c.Rtb[1]);
-  readIndex(r, c.Anzschicht, 0, kMaxLayer, "number of layers");
+  readIndex(r, c.Anzschicht, 0, kMaxLayer, kLayerCount);
   r.readFloat(c.Lbo), r.readFloat(c.Bbo), r.readFloat(c.Peri), r.readFloat(c.Wall);
   r.readFloat(c.Deq), r.readFloat(c.Deqb), r.readFloat(c.Zue), r.readFloat(c.FTann);
   r.readInt16(c.Erdwahl), r.readFloat(c.Drand), r.readFloat(c.Dn), r.readFloat(c.Rn), r.skipItems(4);
@@ -245,8 +285,8 @@ bool readComponent(ItemReader& r, Component& c, float& c10Third) {
   if (r.failed()) return false;
   for (int j = 1; j <= kMaxLayer; ++j) {
     if (j <= c.Anzschicht) {
-      readIndex(r, c.Co[j][0], 0, kMaxMaterial, "material code");
-      readIndex(r, c.Co[j][1], 0, kMaxMaterial, "material code");
+      readIndex(r, c.Co[j][0], 0, kMaxMaterial, kMaterialCode);
+      readIndex(r, c.Co[j][1], 0, kMaxMaterial, kMaterialCode);
       r.readFloat(c.D[j]), r.readFloat(c.R[j][0]), r.readFloat(c.R[j][1]), r.skipItems(4);
       if (r.failed()) return false;
     } else {
@@ -265,7 +305,7 @@ bool readComponents(ItemReader& r, Project& p, ReadState& st) {
     int16_t num = 0;
     if (!r.readInt16(num)) return false;
     if (num < 0) return true;
-    if (!inRange(r, num, 1, kMaxComponent, "component number", line)) return false;
+    if (!inRange(r, num, 1, kMaxComponent, kComponentNumber, line)) return false;
     st.componentRead[num] = true;
     if (!readComponent(r, p.components[num], st.c10Third[num])) return false;
   }
@@ -301,8 +341,10 @@ bool readStandardText(ItemReader& r, Session& s) {
     }
   }
   if (!ended) {
-    r.fail("line " + std::to_string(r.lineNumber()) + ": the standard text has no end line \"===\" within " +
-           std::to_string(kStdrdLines) + " lines");
+    r.fail(r.atLine(r.lineNumber()) +
+           r.say("der Normtext hat in " + std::to_string(kStdrdLines) + " Zeilen keine Endzeile \"===\"",
+                 "le texte de la norme n'a pas de ligne finale \"===\" en " + std::to_string(kStdrdLines) +
+                     " lignes"));
     return false;
   }
   for (size_t i = 0; i < s.Stdrd.size(); ++i) {
@@ -327,7 +369,7 @@ bool readBasics(ItemReader& r, Project& p) {
   r.readInt16(b.BasicsOk), r.readInt16(b.ResultsOk);
   r.readInt16(b.Glage), r.readFloat(b.Cpvol), r.readFloat(b.Gleinat), r.readFloat(b.N50),
       r.readInt16(b.Station);
-  readIndex(r, b.StationBase, 0, kStdrdLines - 1, "station line"), r.skipItems(2);
+  readIndex(r, b.StationBase, 0, kStdrdLines - 1, kStationLine), r.skipItems(2);
   r.readInt16(b.Humst), r.readFloat(b.Tenorm), r.readFloat(b.Te0), r.readFloat(b.Dthum), r.skipItems(4);
   r.readInt16(g.AnzRme), r.readFloat(z0.Arz), r.readFloat(z0.Vrz), r.readFloat(z0.Aenvz), r.skipItems(4);
   for (int k = 1; k <= 8; ++k) r.readFloat(g.Aori[k]);
@@ -337,7 +379,7 @@ bool readBasics(ItemReader& r, Project& p) {
   r.readInt16(g.Tumin), r.readInt16(g.Tumax), r.readInt16(g.Tjmin), r.readInt16(g.Tjmax);
   r.skipItems(5), r.readFloat(z0.Qhlz), r.readFloat(g.Qhl), r.skipItems(1);
   r.skipItems(2), r.readFloat(z0.Nthz), r.readFloat(z0.Vvrz), r.readFloat(z0.Qvz), r.skipItems(3);
-  readIndex(r, b.ZoneCount, 0, kMaxZone, "number of zones");
+  readIndex(r, b.ZoneCount, 0, kMaxZone, kZoneCount);
   return !r.failed();
 }
 
@@ -359,7 +401,7 @@ bool readZones(ItemReader& r, Project& p) {
 bool readRoom(ItemReader& r, Room& m, Project& p, int version) {
   r.readLine(m.Rbez);
   r.readInt16(m.RoomOk);
-  readIndex(r, m.RoomZone, 0, kMaxZone, "zone number"), r.readInt16(m.Ti), r.readInt16(m.Te);
+  readIndex(r, m.RoomZone, 0, kMaxZone, kZoneNumber), r.readInt16(m.Ti), r.readInt16(m.Te);
   r.readFloat(m.Dtistern), r.skipItems(2), r.readInt16(m.HasOpening), r.skipItems(1);
   for (int k = 0; k < 8; ++k) r.readFloat(m.Ll[k]);
   r.readFloat(m.Ll[8]), r.readFloat(m.Ar), r.readFloat(m.Vr), r.readFloat(m.Aenv), r.skipItems(4);
@@ -381,11 +423,11 @@ bool readRoom(ItemReader& r, Room& m, Project& p, int version) {
   r.readFloat(m.Qvr), r.skipItems(1), r.readFloat(m.Qrh), r.readFloat(m.Qhr);
   r.readFloat(m.Qar), r.readInt16(m.QhrAr), r.readFloat(m.Nth), r.readFloat(m.Qhrn);
   r.skipItems(8);
-  readIndex(r, m.LineMax, 0, kMaxLine, "number of lines");
+  readIndex(r, m.LineMax, 0, kMaxLine, kLineCount);
   if (r.failed()) return false;
   for (int j = 0; j <= m.LineMax; ++j) {
     RoomLine& l = m.lines[j];
-    readIndex(r, l.Ori, 0, 10, "orientation"), readIndex(r, l.Art, 0, kMaxComponent, "component number");
+    readIndex(r, l.Ori, 0, 10, kOrientation), readIndex(r, l.Art, 0, kMaxComponent, kComponentNumber);
     r.readFloat(l.Lt), r.readFloat(l.Bh), r.readFloat(l.Anz), r.readFloat(l.Aab);
     r.readInt16(l.Dtkstern), r.skipItems(1);
     r.readFloat(l.Fc), r.readInt16(l.Tj), r.readInt16(l.Tn), r.readFloat(l.Qt), r.readFloat(l.Qtn);
@@ -404,7 +446,7 @@ bool readRooms(ItemReader& r, Project& p, int version) {
     int16_t num = 0;
     if (!r.readInt16(num)) return false;
     if (num < 0) return true;
-    if (!inRange(r, num, 0, kMaxRoom, "room number", line)) return false;
+    if (!inRange(r, num, 0, kMaxRoom, kRoomNumber, line)) return false;
     if (!readRoom(r, p.rooms[num], p, version)) return false;
   }
 }
@@ -467,18 +509,18 @@ SaveTime currentSaveTime() {
 }
 
 ProjectReadResult ReadProjectFile(Session& session, MessageSink& sink) {
-  std::string bytes;
+  FileBytes bytes;
   std::string description;
-  if (!readWholeFile(session.app.DlgPath, bytes, description)) {
+  if (!readWholeFile(session.app.DlgPath, bytes, description, session.settings.Sprak)) {
     sink.setError(openError(session, description));
     return {};
   }
-  return ReadProjectBytes(session, bytes, sink);
+  return ReadProjectBytes(session, bytes.view(), sink);
 }
 
 ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Bytes, MessageSink& sink) {
   ProjectReadResult result;
-  ItemReader r(cp1252Bytes);
+  ItemReader r(cp1252Bytes, session.settings.Sprak);
   if (!readBody(r, session, result)) {
     sink.setError(openError(session, r.error()));
     result.ok = false;
@@ -520,7 +562,8 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
 bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::string& description,
                        cp1252::Unmappable policy) {
   const Project& p = session.project;
-  ItemWriter w(policy);
+  ItemWriter w(policy, session.settings.Sprak);
+  w.reserve(expectedFileSize(session));
   w.textLine(session.app.Titel).textLine("").textLine("");
   w.textLine("BAUSTOFF-KATALOG");
   w.item("Code").item("Baustoff").item("rho[kg/m3]").item("lamda[W/mK]").endLine();
@@ -592,7 +635,7 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
   std::string description;
   const auto policy = autosave ? cp1252::Unmappable::Replace : cp1252::Unmappable::Refuse;
   if (!WriteProjectBytes(session, bytes, description, policy) ||
-      !writeFileReplacing(result.path, bytes, description)) {
+      !writeFileReplacing(result.path, bytes, description, sprak)) {
     sink.setError("Fehler beim Speichern von " + result.path + ": " + description);
     return result;
   }
@@ -634,8 +677,7 @@ bool SaveNameAccepted(const AppState& app) {
 std::string ProposedSaveAsPath(const Session& session) {
   const AppState& app = session.app;
   if (text::endsWithNoCase(app.ProjectPath, ".DH")) return app.ProjectPath;
-  const std::string& folder = session.settings.PathW.empty() ? session.programDir : session.settings.PathW;
-  return joinPath(folder, app.FileTitle + ".dh");
+  return joinPath(DialogStartFolder(session, session.settings.PathW), app.FileTitle + ".dh");
 }
 
 void AcceptChosenFile(Session& session, const std::string& path) {
@@ -652,6 +694,6 @@ void AcceptChosenFile(Session& session, const std::string& path) {
   app.Modified = 0;
 }
 
-std::string AutosavePath(const Session& session) { return joinPath(session.programDir, "autosave.dh"); }
+std::string AutosavePath(const Session& session) { return AutosaveFilePath(session); }
 
 }  // namespace mirta

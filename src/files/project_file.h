@@ -53,8 +53,8 @@ struct ProjectWriteResult {
   std::string clipboardText;  // normal save: the clipboard receives this (the ProjectPath)
 };
 
-// WriteProjectFile: Obj(35) = the date of `now`; then writes "autosave.dh" in
-// session.programDir while AutosaveRun != 0 (text without a Windows-1252 form
+// WriteProjectFile: Obj(35) = the date of `now`; then writes "autosave.dh"
+// (AutosavePath) while AutosaveRun != 0 (text without a Windows-1252 form
 // is written as '?' there, so that the data are saved in any case), otherwise
 // ProjectPath after DeriveFileTitle and the save-name rules (text without a
 // Windows-1252 form refuses the save with a message naming the character).
@@ -86,7 +86,7 @@ std::string ProposedSaveAsPath(const Session& session);
 // extension (1 ".dk", 2 "csv", else 0), DeriveFileTitle, Modified = 0.
 void AcceptChosenFile(Session& session, const std::string& path);
 
-// The path of the autosave file in the program folder.
+// The path of the autosave file (AutosaveFilePath: the program folder or the user's).
 std::string AutosavePath(const Session& session);
 
 }  // namespace mirta

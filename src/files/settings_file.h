@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/project.h"
 
@@ -12,15 +13,22 @@ namespace mirta {
 
 constexpr const char* kSettingsFileName = "Userh.txt";
 
-// Reads the settings. A missing, short or malformed file (or a language
-// number outside 0..3) is an error: false with the description, the settings
-// unchanged.
-bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description);
-bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description);
+// Reads the settings. A missing or short file is an error: false with the
+// description, the settings unchanged. A damaged value in a file that is
+// complete is ignored and the rest is read: the value keeps its default (a
+// language number outside 0..3 gives 0, a number that is none or out of its
+// range 0, a margin from 32000 up 0) and ignored, when given, receives one
+// description per value left out. Descriptions are in the language of sprak
+// (1 French, else German).
+bool ReadSettingsBytes(std::string_view cp1252Bytes, UserSettings& settings, std::string& description,
+                       std::vector<std::string>* ignored = nullptr, int sprak = 0);
+bool ReadSettingsFile(const std::string& path, UserSettings& settings, std::string& description,
+                      std::vector<std::string>* ignored = nullptr, int sprak = 0);
 
 // The file's 22 lines. A text without a Windows-1252 form is refused: false,
 // description names the character.
-bool WriteSettingsBytes(const UserSettings& settings, std::string& cp1252Bytes, std::string& description);
+bool WriteSettingsBytes(const UserSettings& settings, std::string& cp1252Bytes, std::string& description,
+                        int sprak = 0);
 
 struct SettingsWriteResult {
   bool ok = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/itemline.h"
 #include "model/text.h"
 
@@ -29,12 +30,14 @@ std::string StandardFileName(int sprak) {
 }
 
 bool LoadStandardLines(std::string_view cp1252Bytes, std::vector<std::string>& stdrd,
-                       std::string& description) {
+                       std::string& description, int sprak) {
   if (stdrd.size() < static_cast<size_t>(kStdrdLines)) stdrd.resize(kStdrdLines);
-  ItemReader r(cp1252Bytes);
+  ItemReader r(cp1252Bytes, sprak);
   for (int i = 0; i < kStdrdLines; ++i) {
     if (r.atEnd()) {
-      description = "the file ends before its end line \"===\" (line " + std::to_string(i + 1) + ")";
+      description = tr(sprak, "Dateiende vor der Endzeile \"===\" erreicht (Zeile ",
+                       "fin du fichier avant la ligne finale \"===\" (ligne ") +
+                    std::to_string(i + 1) + ")";
       return false;
     }
     r.readLine(stdrd[i]);
@@ -43,10 +46,11 @@ bool LoadStandardLines(std::string_view cp1252Bytes, std::vector<std::string>& s
   return true;  // more than 8501 lines before "===": the rest is not read
 }
 
-bool LoadStandardFile(const std::string& path, std::vector<std::string>& stdrd, std::string& description) {
+bool LoadStandardFile(const std::string& path, std::vector<std::string>& stdrd, std::string& description,
+                      int sprak) {
   std::string bytes;
-  if (!readWholeFile(path, bytes, description)) return false;
-  return LoadStandardLines(bytes, stdrd, description);
+  if (!readWholeFile(path, bytes, description, sprak)) return false;
+  return LoadStandardLines(bytes, stdrd, description, sprak);
 }
 
 bool StandardSprak(const std::vector<std::string>& stdrd, int16_t& sprak) {
@@ -125,13 +129,13 @@ std::string StandardPicturePath(const Session& session, std::string_view key) {
     if (c == '\\') c = '/';
   }
   while (!name.empty() && name.front() == '/') name.erase(0, 1);
-  return joinPath(session.programDir, name);
+  return ProgramFilePath(session, name);
 }
 
 StandardOpenResult OpenStandardFile(Session& session, const std::string& path, MessageSink& sink) {
   std::string bytes;
   std::string description;
-  if (!readWholeFile(path, bytes, description)) {
+  if (!readWholeFile(path, bytes, description, session.settings.Sprak)) {
     // The text is emptied and the station unset all the same.
     OpenStandardBytes(session, {}, path, sink);
     sink.setError(
@@ -159,7 +163,7 @@ StandardOpenResult OpenStandardBytes(Session& session, std::string_view cp1252By
   b.ResultsOk = 0;
   // Step 3.
   std::string description;
-  if (!LoadStandardLines(cp1252Bytes, session.Stdrd, description)) {
+  if (!LoadStandardLines(cp1252Bytes, session.Stdrd, description, session.settings.Sprak)) {
     sink.setError(
         "Fehler beim \xC3\x96"
         "ffnen von " +

@@ -21,9 +21,11 @@ std::string StandardFileName(int sprak);
 // 8501 lines without "===" the rest is ignored (success). Reaching the end of
 // the bytes before "===" is a read error (false, description); the lines read
 // so far stay. stdrd must hold kStdrdLines lines.
+// The description is in the language of sprak (1 French, else German).
 bool LoadStandardLines(std::string_view cp1252Bytes, std::vector<std::string>& stdrd,
-                       std::string& description);
-bool LoadStandardFile(const std::string& path, std::vector<std::string>& stdrd, std::string& description);
+                       std::string& description, int sprak = 0);
+bool LoadStandardFile(const std::string& path, std::vector<std::string>& stdrd, std::string& description,
+                      int sprak = 0);
 
 // The language/standard number of a standard text (numeric value of line 1);
 // false when it is not one of 0..3.

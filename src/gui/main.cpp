@@ -1,14 +1,17 @@
 // mirta54: the desktop program.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 #include <clocale>
 
+#include "files/file_places.h"
 #include "gui/shell/frmSelect.h"
 #include "gui/ui/dialogs.h"
 #include "model/project.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("mirta54"));
   // QApplication takes the C library's number format from the user's locale;
   // our number texts (files, reports, evaluated input) are written with a
   // point and convert to the user's separator themselves.
@@ -16,8 +19,17 @@ int main(int argc, char** argv) {
   mirta::Session session;
   // The program folder is the folder of the executable.
   session.programDir = QCoreApplication::applicationDirPath().toStdString();
+  // Settings, catalogs and the autosave: in the user's folders when the
+  // program folder is not writable (an installed program).
+  const mirta::UserFolders user{
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+  const mirta::FolderChoice folders = mirta::ChooseFolders(session, user);
   mirta::gui::QtDialogProvider dialogs([&session] { return static_cast<int>(session.settings.Sprak); });
   mirta::gui::frmSelect window(session, dialogs);
+  if (folders.readOnly)
+    dialogs.inform(nullptr, QStringLiteral("MIRTA-54"), QString::fromStdString(folders.message),
+                   mirta::gui::Icon::Warning);
   QStringList arguments = QCoreApplication::arguments();
   if (!arguments.isEmpty()) arguments.removeFirst();
   if (!window.startUp(arguments)) return 1;

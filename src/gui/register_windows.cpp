@@ -2,8 +2,20 @@
 // Add one line per window here when it is built, e.g.
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
+#include "gui/catalog/frmBaukat.h"
+#include "gui/building/frmWlbgeb.h"
+#include "gui/components/frmBauteile.h"
+#include "gui/components/frmKwert.h"
 #include "gui/import/import_gui.h"
+#include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
+#include "gui/rooms/frmGrundlagen.h"
+#include "gui/rooms/frmRaeume.h"
+#include "gui/shell/frmBenutz.h"
+#include "gui/shell/frmBmp.h"
+#include "gui/shell/frmHlp.h"
+#include "gui/shell/frmObjekt.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 
@@ -12,6 +24,18 @@ namespace mirta::gui {
 void registerWindows(WindowManager& windows) {
   windows.setImportCommand(runImportCommand);
   windows.registerWindow(WindowId::frmPrint, [](Shell& shell) { return new frmPrint(shell); });
+  windows.registerWindow(WindowId::frmBaukat, [](Shell& shell) { return new frmBaukat(shell); });
+  windows.registerWindow(WindowId::frmMulti, [](Shell& shell) { return new frmMulti(shell); });
+  windows.registerWindow(WindowId::frmGrundlagen, [](Shell& shell) { return new frmGrundlagen(shell); });
+  windows.registerWindow(WindowId::frmRaeume, [](Shell& shell) { return new frmRaeume(shell); });
+  windows.registerWindow(WindowId::frmWlbgeb, [](Shell& shell) { return new frmWlbgeb(shell); });
+  windows.registerWindow(WindowId::frmBenutz, [](Shell& shell) { return new frmBenutz(shell); });
+  windows.registerWindow(WindowId::frmObjekt, [](Shell& shell) { return new frmObjekt(shell); });
+  windows.registerWindow(WindowId::frmHlp, [](Shell& shell) { return new frmHlp(shell); });
+  windows.registerWindow(WindowId::frmBmp, [](Shell& shell) { return new frmBmp(shell); });
+  windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
+  windows.registerWindow(WindowId::frmBauteile, [](Shell& shell) { return new frmBauteile(shell); });
+  windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
 }
 
 }  // namespace mirta::gui

@@ -253,7 +253,7 @@ CsvImportResult ImportCsvBytes(Session& session, std::string_view cp1252Bytes, c
 
 CsvImportResult ImportCsv(Session& session, const std::string& path, char decimalSep, MessageSink& sink) {
   std::string bytes, description;
-  if (!readWholeFile(path, bytes, description)) {
+  if (!readWholeFile(path, bytes, description, session.settings.Sprak)) {
     sink.setError("Fehler beim Öffnen von " + path + ": " + description);
     return {};
   }

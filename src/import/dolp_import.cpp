@@ -4,7 +4,7 @@ namespace mirta {
 
 std::string DolpBValueMessage(int sprak) {
   return tr(sprak, "Kontrollieren Sie die B-Werte der Bauteile zu unbeheizt",
-            "Controlez les valeurs B des éléments contre non-chauffé");
+            "Contrôlez les valeurs B des éléments contre non-chauffé");
 }
 
 void DolpImportPostProcess(Session& session, MessageSink& sink) {

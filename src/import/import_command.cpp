@@ -1,6 +1,7 @@
 #include "import/import_command.h"
 
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/project_file.h"
 #include "import/csv_import.h"
 #include "import/dolp_import.h"
@@ -17,8 +18,7 @@ std::string ImportFileFilter(int sprak) {
 }
 
 std::string ImportProposedPath(const Session& session) {
-  const std::string& folder = session.settings.PathK.empty() ? session.programDir : session.settings.PathK;
-  return joinPath(folder, "*.dk");
+  return joinPath(DialogStartFolder(session, session.settings.PathK), "*.dk");
 }
 
 ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSink& sink) {
@@ -49,34 +49,6 @@ ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSin
   // made from the file, it must not count as saved.
   if (result.option == 2) session.app.Modified = -1;
   return result;
-}
-
-ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink) {
-  AppState& app = session.app;
-  ImportCommandResult result;
-  app.ImportOpt = host.chooseOption(app.ImportOpt);
-  result.option = app.ImportOpt;
-  if (app.ImportOpt == 0) return result;
-
-  if (app.ImportOpt == 1 && !host.resetProject()) {
-    app.Handover.clear();
-    app.ImportOpt = 0;
-    result.stage = ImportStage::ResetRefused;
-    return result;
-  }
-
-  app.DlgPath = ImportProposedPath(session);
-  app.DlgKind = 2;
-  auto chosen =
-      host.chooseFile(app.DlgPath, ImportDialogTitle(session), ImportFileFilter(session.settings.Sprak));
-  if (!chosen) {
-    app.Handover.clear();
-    app.ImportOpt = 0;
-    result.stage = ImportStage::FileCancelled;
-    return result;
-  }
-  AcceptChosenFile(session, *chosen);
-  return ReadImportFile(session, decimalSep, sink);
 }
 
 }  // namespace mirta

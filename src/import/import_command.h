@@ -20,8 +20,10 @@ class ImportHost {
   // into a new project, 2 replace the components only, 0 cancelled); OK
   // without a choice returns current unchanged.
   virtual int16_t chooseOption(int16_t current) = 0;
-  // ResetProject with its question about unsaved data; false when refused.
-  virtual bool resetProject() = 0;
+  // Option 1, before the file is chosen: the question about unsaved data
+  // (asked only when there are any); false when refused. Nothing is cleared
+  // here: the import clears its own copy once a file was chosen.
+  virtual bool confirmReset() = 0;
   // The open dialog: the chosen path, nothing when cancelled.
   virtual std::optional<std::string> chooseFile(const std::string& proposedPath, const std::string& title,
                                                 const std::string& filter) = 0;
@@ -51,14 +53,10 @@ struct ImportCommandResult {
   bool needsRoomRecalc = false;
 };
 
-// Runs the command. Errors go to sink.error, messages to sink.notices.
-// ImportOpt is 0 when it returns, also when it stopped early or failed.
-// decimalSep: the user's decimal separator (numbers of CSV files).
-ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink);
-
 // Reads the file chosen for the import (DlgPath, ImportType already set) by
 // the current ImportOpt; the reader part of RunImportCommand, also used by the
 // command line. ImportType and ImportOpt are 0 afterwards, whatever happened.
+// It reads in place: on an error what was read so far stays in session.
 ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSink& sink);
 
 }  // namespace mirta

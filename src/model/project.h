@@ -171,6 +171,19 @@ struct AppState {
   int16_t StartFailed = 0;
 };
 
+// The report ranges of the print dialog (0: not chosen yet).
+struct PrintRanges {
+  int16_t Aranf = 0, Arend = 0;  // components
+  int16_t Ranfa = 0, Rende = 0;  // rooms
+};
+
+// What the print dialog keeps while the program runs: its ranges and the
+// choice to save the reports as a PDF file.
+struct PrintMemory : PrintRanges {
+  bool toPdf = false;
+  bool noPrinter = false;  // no printer installed: the reports can only become PDF files
+};
+
 // Everything the program keeps in memory. Created by main (or a test) and
 // passed by reference; there are no globals.
 struct Session {
@@ -179,6 +192,11 @@ struct Session {
   UserSettings settings;
   AppState app;
   std::string programDir;  // folder of the executable (or a test folder)
+  PrintMemory print;
+  // The user's own folders, used when the program folder is not writable
+  // ("" otherwise): settings and catalogs, and the autosave. See file_places.h.
+  std::string userConfigDir;
+  std::string userDataDir;
 
   bool french() const { return settings.Sprak == 1; }
 };

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace mirta::qtprint {
 
@@ -48,26 +49,57 @@ void QtPrinter::beginIfNeeded() {
 }
 
 void QtPrinter::drawText(double x, double y, int, std::string_view text, const reports::Font& font) {
-  beginIfNeeded();
-  const Measured& m = measured(font);
-  if (painter_.font() != m.font) painter_.setFont(m.font);
-  QPointF baseline(x * device_->logicalDpiX(), y * device_->logicalDpiY() + m.ascent);
-  painter_.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  beginIfNeeded();  // a printer that is not ready stops the report at its first text
+  Run run;
+  run.x = x * device_->logicalDpiX();
+  run.y = y * device_->logicalDpiY();
+  run.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  run.font = font;
+  page_.push_back(std::move(run));
   pageHasContent_ = true;
+}
+
+double pageScale(double widest, double printableWidth) {
+  if (widest <= printableWidth || widest <= 0 || printableWidth <= 0) return 1.0;
+  return printableWidth / widest;
+}
+
+void QtPrinter::flushPage() {
+  if (page_.empty()) return;
+  // A page whose widest line would run past the printable width is drawn
+  // smaller as a whole, so that no text is cut at the right edge.
+  double widest = 0;
+  for (const Run& run : page_) {
+    const Measured& m = measured(run.font);
+    widest = std::max(widest, run.x + QFontMetricsF(m.font, device_).horizontalAdvance(run.text));
+  }
+  const double scale = pageScale(widest, device_->width());
+  painter_.save();
+  if (scale < 1.0) painter_.scale(scale, scale);
+  for (const Run& run : page_) {
+    const Measured& m = measured(run.font);
+    if (painter_.font() != m.font) painter_.setFont(m.font);
+    painter_.drawText(QPointF(run.x, run.y + m.ascent), run.text);
+  }
+  painter_.restore();
+  page_.clear();
 }
 
 void QtPrinter::pageBreak() {
   beginIfNeeded();
+  flushPage();
   if (!device_->newPage()) throw reports::PrintError("Druckerfehler: neue Seite nicht möglich");
 }
 
 void QtPrinter::finishJob() {
   beginIfNeeded();  // a job of empty pages still produces a page
+  flushPage();
   if (!painter_.end())
     throw reports::PrintError("Druckerfehler: der Druckauftrag konnte nicht beendet werden");
 }
 
 void QtPrinter::abandonJob() {
+  page_.clear();
   if (painter_.isActive()) painter_.end();
 }
 

@@ -50,10 +50,24 @@ class QtPrinter : public reports::Printer {
   const Measured& measured(const reports::Font& font) const;
   mutable std::vector<Measured> cache_;
 
+  // The runs of the current page, in device pixels; drawn when the page ends,
+  // scaled down when its widest line does not fit the printable width.
+  struct Run {
+    double x = 0, y = 0;
+    QString text;
+    reports::Font font;
+  };
+  void flushPage();
+  std::vector<Run> page_;
+
   QPagedPaintDevice* device_;
   QPainter painter_;
   bool pageHasContent_ = false;
 };
+
+// The factor a page is drawn with: 1 when its widest line fits the printable
+// width, else the factor that makes it fit (both in the same unit).
+double pageScale(double widest, double printableWidth);
 
 // A PDF file printed at 720 dpi (exact font metrics), A4, with the usual
 // unprintable edge of a printer as its margins.

@@ -62,9 +62,9 @@ void ComponentsReport::directoryLine(int i, bool area) {
   const Component& c = p_.components[i];
   j_.at(0, fmt(i, 3, 0));
   j_.at(5, text::left(c.Bauteilbez, 32));
-  j_.at(39, fmt(c.K, 6, 2) + fmt(c.B, 8, 2));
+  j_.at(39, fields({fmt(c.K, 6, 2), fmt(c.B, 8, 2)}));
   j_.put(area && c.G > 0 ? fmt(c.G, 7, 2) : "    .  ");
-  if (resultsOk()) j_.at(60, fmt(area ? c.Asum : c.Lsum, 8, 0) + fmt(c.Qtsum, 8, 0));
+  if (resultsOk()) j_.at(60, fields({fmt(area ? c.Asum : c.Lsum, 8, 0), fmt(c.Qtsum, 8, 0)}));
   j_.endLine();
 }
 

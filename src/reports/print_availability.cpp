@@ -1,5 +1,8 @@
 #include "reports/print_availability.h"
 
+#include <string>
+#include <utility>
+
 namespace mirta::reports {
 
 PrintAvailability EvaluatePrintAvailability(const Project& project, int sprak) {
@@ -28,6 +31,34 @@ PrintAvailability EvaluatePrintAvailability(const Project& project, int sprak) {
     a.title = false;
   }
   return a;
+}
+
+namespace {
+
+bool usableNumber(const std::string& text) {
+  if (text.empty() || text.size() > 4) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::string RangeProblem(RangeKind kind, const std::string& first, const std::string& last, int sprak) {
+  const bool fr = sprak == 1;
+  const bool rooms = kind == RangeKind::Rooms;
+  const std::string what = rooms ? (fr ? "Locaux" : "Räume") : (fr ? "Eléments" : "Bauteile");
+  const std::string from = rooms ? (fr ? "de R" : "von R") : (fr ? "de Art" : "von Art");
+  const std::string to = rooms ? (fr ? "à R" : "bis R") : (fr ? "à Art" : "bis Art");
+  for (const auto& [text, label] : {std::pair{&first, &from}, std::pair{&last, &to}}) {
+    if (usableNumber(*text)) continue;
+    return fr ? what + " : « " + *label + " » demande un nombre entier (chiffres seulement)"
+              : what + ": \"" + *label + "\" braucht eine ganze Zahl (nur Ziffern)";
+  }
+  if (std::stoi(first) > std::stoi(last))
+    return fr ? what + " : « " + from + " » " + first + " est plus grand que « " + to + " » " + last
+              : what + ": \"" + from + "\" " + first + " ist grösser als \"" + to + "\" " + last;
+  return {};
 }
 
 }  // namespace mirta::reports

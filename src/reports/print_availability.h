@@ -17,4 +17,12 @@ struct PrintAvailability {
 
 PrintAvailability EvaluatePrintAvailability(const Project& project, int sprak);
 
+// The texts of a pair of range boxes ("von"/"bis") before a report is
+// printed: empty when they can be used, else what is wrong, in the language
+// of sprak. A usable box holds 1 to 4 digits; numbers beyond the last
+// component or room are limited by the report itself. A first number above
+// the last would print no component or room at all and is refused too.
+enum class RangeKind { Components, Rooms };
+std::string RangeProblem(RangeKind kind, const std::string& first, const std::string& last, int sprak);
+
 }  // namespace mirta::reports

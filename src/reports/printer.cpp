@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/text.h"
+#include "reports/number_format.h"
 
 namespace mirta::reports {
 
@@ -16,12 +17,25 @@ void Printer::tab(int column) {
   double cw = columnWidth(font_);
   double target = (column - 1) * cw;
   // A small tolerance: positions are sums of column widths.
-  if (x_ > target + cw * 1e-3) endLine();
+  if (x_ > target + cw * 1e-3) {
+    // A number that ran into this column (one too large for its field) pushes
+    // the rest of its line to the right, one blank after it; other text
+    // continues at the column on the next line.
+    if (lastChar_ >= '0' && lastChar_ <= '9') {
+      print(" ");
+      return;
+    }
+    endLine();
+  }
+  if (target > x_ + cw * 1e-3) lastChar_ = ' ';  // a gap: what follows touches nothing
   x_ = target;
 }
 
 void Printer::print(std::string_view text) {
   jobOpen_ = true;
+  // Two numbers never run together.
+  if (wouldJoinNumbers(lastChar_, text)) print(" ");
+  if (!text.empty()) lastChar_ = text.back();
   double cw = columnWidth(font_);
   if (!text.empty()) {
     int column = static_cast<int>(std::lround(x_ / cw)) + 1;
@@ -37,12 +51,14 @@ void Printer::endLine() {
   y_ += lineHeight(size);
   x_ = 0;
   lineMaxSize_ = 0;
+  lastChar_ = ' ';
 }
 
 void Printer::setY(double inches) {
   y_ = inches;
   x_ = 0;
   lineMaxSize_ = 0;
+  lastChar_ = ' ';
 }
 
 void Printer::newPage() {
@@ -51,6 +67,7 @@ void Printer::newPage() {
   x_ = 0;
   y_ = 0;
   lineMaxSize_ = 0;
+  lastChar_ = ' ';
 }
 
 void Printer::endDoc() {
@@ -59,6 +76,7 @@ void Printer::endDoc() {
   x_ = 0;
   y_ = 0;
   lineMaxSize_ = 0;
+  lastChar_ = ' ';
 }
 
 }  // namespace mirta::reports

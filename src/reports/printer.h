@@ -38,9 +38,11 @@ class Printer {
   void clearFontName() { font_.name.clear(); }
 
   // Moves to character column (1-based) of the current font; when the print
-  // position is already beyond it, to that column of the next line.
+  // position is already beyond it, to that column of the next line, except
+  // after a number that ran into the column: then one blank, on this line.
   void tab(int column);
-  // Prints text at the current position; the position moves behind it.
+  // Prints text at the current position; the position moves behind it. A
+  // number printed right after another gets a blank between them.
   void print(std::string_view text);
   // Ends the current line: the vertical position moves down by the line's
   // height (largest font size on the line / 60 inch; the current size for an
@@ -76,6 +78,7 @@ class Printer {
   double x_ = 0;           // inches from the left edge of the printable area
   double y_ = 0;           // inches from the top of the page
   float lineMaxSize_ = 0;  // largest font size printed on the current line
+  char lastChar_ = ' ';    // last character printed on the current line
   bool jobOpen_ = false;
 };
 

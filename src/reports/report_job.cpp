@@ -56,7 +56,8 @@ void ReportJob::PageHead() {
   at(43);
   bold(true);
   if (PageNo != 0)
-    put(FormatNum(PartNo, 2, 0) + "." + FormatNum(PageNo, PageNo >= 10 ? 2 : 1, 0));
+    // The page number in as many digits as it has (3.9, 3.10, 3.100, 3.1000).
+    put(fmt(PartNo, 2, 0) + "." + std::to_string(PageNo));
   else
     put(freeNumber(PartNo));
   boldOff();

@@ -17,10 +17,7 @@ namespace mirta::reports {
 constexpr float kDefaultPageLength = 10.9f;
 
 // The report ranges of the print dialog; they survive closing the dialog.
-struct PrintRanges {
-  int16_t Aranf = 0, Arend = 0;  // components
-  int16_t Ranfa = 0, Rende = 0;  // rooms
-};
+using PrintRanges = mirta::PrintRanges;
 
 // "dd.mm.yyyy hh:mm" of a local time.
 std::string makePrintStamp(std::time_t when);

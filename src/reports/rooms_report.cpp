@@ -27,8 +27,8 @@ const char* const kLegendFrench[] = {
     "ar,br,hr  Dimensions intérieures du local         U       Valeur U en W/m2K, Psi en W/mK, Chi en W/K",
     "Tj      Température du local adjacent en °C       Tn      Temp. adjacente pour production de chaleur",
     "nmin    Taux minimal de renouvellement d'air      nth     Taux de renouvellement thermiquement actif",
-    "qv..th  Debit thermiquement actif                 dTk*, dTi*  Suppléments de temp. pour hr>4m in K",
-    "qv,sup  Débit émanent du système de ventilation   qv,trans  Débit d'air transféré d'un local adjacent",
+    "qv..th  Débit thermiquement actif                 dTk*, dTi*  Suppléments de temp. pour hr>4m en K",
+    "qv,sup  Débit émanant du système de ventilation   qv,trans  Débit d'air transféré d'un local adjacent",
     "qv,e    Débit d'air directement de l'extérieur    qv,inf  Débit d'air d'infiltration",
     "..]     près no élément: nouveau calcul fenêtre"};
 
@@ -78,19 +78,16 @@ std::string RoomsReport::tableLine(const Room& room, int j) const {
   int art = line.Art >= 0 && line.Art <= kMaxComponent ? line.Art : 0;
   const Component& c = p_.components[art];
   bool psiOrChi = c.Wahl == 3 || c.Wahl == 4;
-  std::string s = fmt(j, 3, 0) + fmt(line.Ori, 4, 0) + fmt(line.Art, 5, 0);
-  s += line.Fneu != 0 ? "]" : " ";
-  s += text::padRight(c.Bauteilbez, 12);
-  s += c.Wahl == 4 ? std::string(8, ' ') : fmt(line.Lt, 8, 2);
-  s += psiOrChi ? "    .  " : fmt(line.Bh, 7, 2);
-  s += line.Anz != std::floor(line.Anz) ? fmt(line.Anz, 5, 2) : fmt(line.Anz, 4, 0) + " ";
-  s += line.Aab != 0 ? fmt(line.Aab, 7, 1) : "     . ";
-  s += psiOrChi ? "     . " : fmt(line.Lt * line.Bh * line.Anz - line.Aab, 7, 1);
-  s += fmt(c.Wahl == 1 ? FUW(c, line.Lt, line.Bh) : c.K, 7, 2);
-  s += line.Fc == 0 ? "  .  " : "+" + fmt(line.Fc, 4, 2);
-  s += line.Dtkstern != 0 ? fmt(line.Dtkstern, 4, 0) : "   .";
-  s += c.B != 0 ? "   .   ." : fmt(line.Tj, 4, 0) + fmt(line.Tn, 4, 0);
-  return s;
+  const std::string u = fmt(c.Wahl == 1 ? FUW(c, line.Lt, line.Bh) : c.K, 7, 2);
+  const std::string n = line.Anz != std::floor(line.Anz) ? fmt(line.Anz, 5, 2) : fmt(line.Anz, 4, 0) + " ";
+  const std::string dU = line.Fc == 0 ? "  .  " : "+" + fmt(line.Fc, 4, 2);
+  const std::string tjTn = c.B != 0 ? "   .   ." : fields({fmt(line.Tj, 4, 0), fmt(line.Tn, 4, 0)});
+  return fields({fmt(j, 3, 0), fmt(line.Ori, 4, 0), fmt(line.Art, 5, 0), line.Fneu != 0 ? "]" : " ",
+                 text::padRight(c.Bauteilbez, 12), c.Wahl == 4 ? std::string(8, ' ') : fmt(line.Lt, 8, 2),
+                 psiOrChi ? "    .  " : fmt(line.Bh, 7, 2), n,
+                 line.Aab != 0 ? fmt(line.Aab, 7, 1) : "     . ",
+                 psiOrChi ? "     . " : fmt(line.Lt * line.Bh * line.Anz - line.Aab, 7, 1), u, dU,
+                 line.Dtkstern != 0 ? fmt(line.Dtkstern, 4, 0) : "   .", tjTn});
 }
 
 void RoomsReport::room(int r) {

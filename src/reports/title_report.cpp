@@ -235,7 +235,7 @@ void TitleReport::buildingLoad() {
   j_.put(fmt(building.Nthz, 5, 2) + " /h");
   j_.endLine();
   j_.endLine();
-  resultLine(j_.tr("Aufheizleistung", "Puissance d'échauffemnt"), "Øhu   =", total.Qrh, " W");
+  resultLine(j_.tr("Aufheizleistung", "Puissance d'échauffement"), "Øhu   =", total.Qrh, " W");
   resultLine(j_.tr("Wärmegewinn", "Apports de chaleur"), "Øgain =", total.Qgain, " W");
 
   rule();
@@ -318,8 +318,8 @@ void TitleReport::roomSummary() {
     j_.at(28, p_.zones[zone].Zon);
     j_.at(35, freeNumber(room.Ti));
     j_.at(39, fmt(room.Te, 3, 0));
-    j_.at(43, fmt(room.Ar, 6, 0) + fmt(room.lines[0].Qt, 7, 0) + fmt(room.Qvr, 7, 0) + fmt(room.Qhr, 7, 0) +
-                  fmt(room.Qar, 6, 0) + fmt(room.QhrAr, 7, 0) + fmt(room.Nth, 7, 2));
+    j_.at(43, fields({fmt(room.Ar, 6, 0), fmt(room.lines[0].Qt, 7, 0), fmt(room.Qvr, 7, 0),
+                      fmt(room.Qhr, 7, 0), fmt(room.Qar, 6, 0), fmt(room.QhrAr, 7, 0), fmt(room.Nth, 7, 2)}));
     j_.endLine();
   }
   j_.NeedLines(1);
@@ -331,8 +331,8 @@ void TitleReport::roomSummary() {
   j_.at(0, "                                            -----  -----  -----  -----");
   j_.endLine();
   const Room& total = p_.rooms[0];
-  j_.at(42, fmt(p_.zones[0].Arz, 7, 0) + fmt(total.lines[0].Qt, 7, 0) + fmt(total.Qvr, 7, 0) +
-                fmt(total.Qhr, 7, 0));
+  j_.at(42, fields({fmt(p_.zones[0].Arz, 7, 0), fmt(total.lines[0].Qt, 7, 0), fmt(total.Qvr, 7, 0),
+                    fmt(total.Qhr, 7, 0)}));
   j_.endLine();
 
   j_.NeedLines(2);
@@ -375,10 +375,10 @@ void TitleReport::zoneTable() {
     if (!inRange(zone.R1) && !inRange(zone.R2)) continue;
     if (j_.NeedLines(1)) zoneHeadings();
     j_.at(0, zone.Zon);
-    j_.at(8, fmt(zone.R1, 5, 0) + fmt(zone.R2, 5, 0) + fmt(zone.Hub, 7, 0) + fmt(zone.Cda, 7, 0) +
-                 fmt(zone.Dttau, 7, 1) + fmt(zone.Arz, 7, 0) + fmt(zone.Vrz, 7, 0) + fmt(zone.Nthz, 7, 2) +
-                 fmt(zone.Vsuz, 7, 0) + " (" + fmt(zone.Tsuz, 2, 0) + ")" + fmt(zone.Vmecz, 6, 0) +
-                 fmt(zone.Qhlz, 8, 0));
+    j_.at(8, fields({fmt(zone.R1, 5, 0), fmt(zone.R2, 5, 0), fmt(zone.Hub, 7, 0), fmt(zone.Cda, 7, 0),
+                     fmt(zone.Dttau, 7, 1), fmt(zone.Arz, 7, 0), fmt(zone.Vrz, 7, 0), fmt(zone.Nthz, 7, 2),
+                     fmt(zone.Vsuz, 7, 0), " (", fmt(zone.Tsuz, 2, 0), ")", fmt(zone.Vmecz, 6, 0),
+                     fmt(zone.Qhlz, 8, 0)}));
     j_.endLine();
   }
   j_.NeedLines(1);
@@ -389,8 +389,8 @@ void TitleReport::zoneTable() {
   j_.at(39, "  -----  -----  -----  -----      -----   -----");
   j_.endLine();
   const Zone& b = p_.zones[0];
-  j_.at(39, fmt(b.Arz, 7, 0) + fmt(b.Vrz, 7, 0) + fmt(b.Nthz, 7, 2) + fmt(b.Vsuz, 7, 0) +
-                fmt(b.Vmecz, 11, 0) + fmt(b.Qhlz, 8, 0));
+  j_.at(39, fields({fmt(b.Arz, 7, 0), fmt(b.Vrz, 7, 0), fmt(b.Nthz, 7, 2), fmt(b.Vsuz, 7, 0),
+                    fmt(b.Vmecz, 11, 0), fmt(b.Qhlz, 8, 0)}));
   j_.endLine();
 
   j_.NeedLines(5);
@@ -402,7 +402,7 @@ void TitleReport::zoneTable() {
       "qv,sup  Zuluft (mit Temp.), Detailberechnung     qv,e   Volumenstrom von aussen, Detailberechnung",
       "nth,z  thermisch wirksame Luftwechselrate Zone unter Berücksichtigung der Gleichzeitigkeit"};
   static const char* const kFrench[] = {
-      "Hg,z   Hauteur au dessus du sol                  Ceff   Capacité thermique (50=massif, 10=léger)",
+      "Hg,z   Hauteur au-dessus du sol                  Ceff   Capacité thermique (50=massif, 10=léger)",
       "dTtau  Correction de la capacité thermique       Vr     Volume d'air des locaux",
       "qv,sup Air introduit(+temp.), calcul détaillé    qv,e   Débit d'air de l'ext., calcul détaillé",
       "nth,z  Renouvellement d'air thermiquement actif tenant compte de la simultanéité"};
@@ -457,7 +457,7 @@ void TitleReport::controlData() {
   j_.endLine();
   boldLine(j_.tr("Hinweis", "Remarque"));
   j_.at(0, j_.tr("Der Bauteilkoeffizient B entspricht bei Bauteilen gegen unbeheizt dem Faktor f1 der Norm",
-                 "Le Coefficient B est égal au facteur f1 de la norme pour les éléments contre non chauffé"));
+                 "Le coefficient B est égal au facteur f1 de la norme pour les éléments contre non chauffé"));
   j_.endLine();
   if (j_.roomFor(2)) {
     j_.emptyLines(2);

@@ -35,6 +35,7 @@ class BasicsCheck {
       return;
     }
     if (!(b_.Tenorm < b_.Te0)) error(" Klimadaten ??", " Données météo ??");
+    missingDesignTemperature();
     altitudeCorrection();
     emptyRows();
   }
@@ -141,6 +142,17 @@ class BasicsCheck {
     }
   }
 
+  // A station row without a design temperature (every Austrian place, the
+  // free-entry row of every standard) leaves Te,Ref as typed; 0 there is
+  // almost always a value nobody typed, so the user is told.
+  void missingDesignTemperature() {
+    if (b_.Tenorm != 0) return;
+    if (sprak() != 3 && b_.Station > 0) return;
+    sink_.addWarning(
+        tr(sprak(), " Te,Ref = 0 °C ?  Te,Ref von Hand eingeben (erste Zeile der Referenzorte)  ",
+           " Te,Ref = 0 °C ?  Saisir Te,Ref à la main (première ligne des lieux de référence)  "));
+  }
+
   // Step 7.
   void altitudeCorrection() {
     const int href = b_.Humst;
@@ -207,10 +219,14 @@ double BasicsFingerprint(const Project& project) {
 
 bool ApplyBasicsChange(Session& session, double snapshot) {
   if (std::fabs(BasicsFingerprint(session.project) - snapshot) <= 0.001) return false;
+  MarkBasicsChanged(session);
+  return true;
+}
+
+void MarkBasicsChanged(Session& session) {
   session.app.Modified = -1;
   for (int r = 1; r <= kMaxRoom; ++r) session.project.rooms[static_cast<size_t>(r)].RoomOk = 0;
   session.project.basics.ResultsOk = 0;
-  return true;
 }
 
 }  // namespace mirta

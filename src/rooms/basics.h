@@ -15,6 +15,8 @@ namespace mirta {
 // from the standard text as the basics screen builds it (StationBase is set).
 // Errors replace the sink's error line, warnings are appended; a run-time
 // failure (no station table, for instance) adds the notice "Fehler " + description.
+// Te,Ref 0 with a station that gives no design temperature of its own (every
+// Austrian place, the free-entry row) is warned about.
 void CheckBasics(Session& session, MessageSink& sink);
 
 // Highest zone number 1..150 with R2 > 0, 0 when none.
@@ -33,5 +35,7 @@ double BasicsFingerprint(const Project& project);
 // 0.001 the project is marked modified and every room and the building
 // results lose their validity. Returns true when that happened.
 bool ApplyBasicsChange(Session& session, double snapshot);
+// Marks the project modified and clears the room and building results.
+void MarkBasicsChanged(Session& session);
 
 }  // namespace mirta

@@ -124,7 +124,7 @@ TEST_F(CliPrint, RefusesWhatTheDialogWouldRefuse) {
     fs::path project = changedSample(c.change);
     fs::path pdf = dir_ / "refused.pdf";
     CliRun r = print("\"" + project.string() + "\" --pdf \"" + pdf.string() + "\" --part " + c.part);
-    EXPECT_EQ(r.code, 1) << c.part;
+    EXPECT_EQ(r.code, 3) << c.part;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.part << ": " << r.err;
     EXPECT_FALSE(fs::exists(pdf)) << c.part;
   }
@@ -140,6 +140,8 @@ TEST_F(CliPrint, UsageAndFileErrors) {
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --pdf b").code, 2);
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --part index").code, 2);
   EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --rooms 5").code, 2);
+  EXPECT_EQ(print("\"" + sample_.string() + "\" --text a --rooms 20-10").code,
+            2);  // as the dialog refuses it
   CliRun r = print("\"" + (dir_ / "missing.dh").string() + "\" --text \"" + (dir_ / "x.txt").string() + "\"");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("missing.dh"), std::string::npos);

@@ -32,7 +32,6 @@ class FakeShell final : public Shell {
   QWidget main;
   std::string fileLine;
   int resets = 0, summaries = 0;
-  bool refuseReset = false;
 
   Session& session() override { return s; }
   DialogProvider& dialogs() override { return scripted; }
@@ -45,10 +44,7 @@ class FakeShell final : public Shell {
   void ShowSummary() override { ++summaries; }
   void OpenStandardFile() override {}
   void CloseEditors() override {}
-  void ResetProject() override {
-    ++resets;
-    if (refuseReset) s.app.Handover = "NeuExit";
-  }
+  void ResetProject() override { ++resets; }
   void setFileLine(const std::string& text) override { fileLine = text; }
   void showHelpPath(const std::string&) override {}
   void showPicturePath(const std::string&) override {}
@@ -77,6 +73,8 @@ class FrmOptionTest : public QObject {
   void answers_data();
   void answers();
   void escapeCancels();
+  void keyboardOnly_data();
+  void keyboardOnly();
   void importCommandReadsTheChosenCsv();
   void importCommandStopsAtRefusedReset();
 };
@@ -87,13 +85,13 @@ void FrmOptionTest::captionsByLanguage_data() {
   QTest::addColumn<QString>("option1");
   QTest::addColumn<QString>("option2");
   QTest::addColumn<QString>("cancel");
-  const QString de1 = QStringLiteral("Alle verwendbaren Daten übernehmen");
-  const QString de2 = QStringLiteral("Nur Bauteile ersetzen in bestehendem Projekt");
+  const QString de1 = QStringLiteral("Alle verwendbaren &Daten übernehmen");
+  const QString de2 = QStringLiteral("&Nur Bauteile ersetzen in bestehendem Projekt");
   QTest::newRow("CH de") << 0 << QStringLiteral("MIRTA-54      Oeffnen Sia 380/1") << de1 << de2
                          << QStringLiteral("&Abbrechen");
   QTest::newRow("CH fr") << 1 << QStringLiteral("MIRTA-54      Ouvrir Sia 380/1")
-                         << QStringLiteral("Transférer toutes les données utilisables")
-                         << QStringLiteral("Remplacer éléments de construction seulement")
+                         << QStringLiteral("&Transférer toutes les données utilisables")
+                         << QStringLiteral("&Remplacer éléments de construction seulement")
                          << QStringLiteral("&Annuler");
   // Austria: the German texts, as in every other window
   QTest::newRow("AT") << 3 << QStringLiteral("MIRTA-54      Oeffnen Sia 380/1") << de1 << de2
@@ -157,6 +155,38 @@ void FrmOptionTest::escapeCancels() {
   QVERIFY(!dlg.isVisible());
 }
 
+void FrmOptionTest::keyboardOnly_data() {
+  QTest::addColumn<int>("sprak");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("after");
+  QTest::newRow("de Alt+D") << 0 << int(Qt::Key_D) << 1;
+  QTest::newRow("de Alt+N") << 0 << int(Qt::Key_N) << 2;
+  QTest::newRow("fr Alt+T") << 1 << int(Qt::Key_T) << 1;
+  QTest::newRow("fr Alt+R") << 1 << int(Qt::Key_R) << 2;
+}
+
+// Every choice by Alt+letter, then Alt+O; the focus mark shows from the start.
+void FrmOptionTest::keyboardOnly() {
+  QFETCH(int, sprak);
+  QFETCH(int, key);
+  Session s;
+  s.settings.Sprak = static_cast<int16_t>(sprak);
+  frmOption dlg(s);
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.Option1));
+  QVERIFY(dlg.testAttribute(Qt::WA_KeyboardFocusChange));
+  if (qEnvironmentVariableIsSet("MIRTA_SHOTS"))
+    dlg.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmOption_%1.png").arg(sprak));
+  QTest::keyClick(&dlg, static_cast<Qt::Key>(key), Qt::AltModifier);
+  QFETCH(int, after);
+  // A mnemonic clicks its button as a mouse would, released a moment later.
+  QTRY_VERIFY((after == 1 ? dlg.Option1 : dlg.Option2)->isChecked());
+  QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
+  QTRY_VERIFY(!dlg.isVisible());
+  QCOMPARE(static_cast<int>(s.app.ImportOpt), after);
+}
+
 void FrmOptionTest::importCommandReadsTheChosenCsv() {
   FakeShell shell;
   shell.s.programDir = QStringLiteral("/opt/mirta").toStdString();
@@ -165,7 +195,8 @@ void FrmOptionTest::importCommandReadsTheChosenCsv() {
   shell.scripted.files.push_back(csv);
   answerOptionDialog(1, true);
   runImportCommand(shell);
-  QCOMPARE(shell.resets, 1);
+  QCOMPARE(shell.resets, 0);                  // the import clears its own copy of the project
+  QVERIFY(shell.scripted.questions.empty());  // nothing unsaved: no question
   QCOMPARE(shell.scripted.openRequests.size(), size_t{1});
   const FileRequest& req = shell.scripted.openRequests.front();
   QCOMPARE(req.title, QStringLiteral("MIRTA-54      Oeffnen Sia 380/1"));
@@ -180,10 +211,17 @@ void FrmOptionTest::importCommandReadsTheChosenCsv() {
 
 void FrmOptionTest::importCommandStopsAtRefusedReset() {
   FakeShell shell;
-  shell.refuseReset = true;
+  shell.s.app.Modified = -1;
+  shell.s.app.FileTitle = "Villa";
+  shell.s.project.Obj[0] = "Villa am See";
+  shell.scripted.answers = {Answer::No};
   answerOptionDialog(1, true);
   runImportCommand(shell);
-  QCOMPARE(shell.resets, 1);
+  QCOMPARE(shell.scripted.questions.size(), size_t{1});
+  QCOMPARE(shell.scripted.questions[0].text, QString::fromUtf8("Residente Daten Villa löschen ?"));
+  QCOMPARE(shell.resets, 0);
+  QCOMPARE(shell.s.project.Obj[0], std::string("Villa am See"));
+  QCOMPARE(shell.s.app.Modified, int16_t{-1});
   QVERIFY(shell.scripted.openRequests.empty());
   QVERIFY(shell.s.app.Handover.empty());
   QCOMPARE(shell.summaries, 0);

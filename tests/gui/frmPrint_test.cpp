@@ -3,7 +3,9 @@
 #include "gui/reports/frmPrint.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -75,7 +77,6 @@ class FrmPrintTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { frmPrint::keptRanges() = {}; }
 
   void offersEverythingForValidResults() {
     auto shell = sampleShell();
@@ -120,10 +121,10 @@ class FrmPrintTest : public QObject {
       frmPrint w(*shell);
       w.txtAranf->setText(QStringLiteral("12"));
       w.txtRende->setText(QStringLiteral("40000"));  // out of range: the number stays
-      w.txtRanfa->setText(QStringLiteral("7.6"));
-      QCOMPARE(frmPrint::keptRanges().Aranf, int16_t(12));
-      QCOMPARE(frmPrint::keptRanges().Rende, int16_t(5000));
-      QCOMPARE(frmPrint::keptRanges().Ranfa, int16_t(8));
+      w.txtRanfa->setText(QStringLiteral("8"));
+      QCOMPARE(shell->s->print.Aranf, int16_t(12));
+      QCOMPARE(shell->s->print.Rende, int16_t(5000));
+      QCOMPARE(shell->s->print.Ranfa, int16_t(8));
     }
     frmPrint again(*shell);
     QCOMPARE(again.txtAranf->text(), QStringLiteral("12"));
@@ -150,9 +151,16 @@ class FrmPrintTest : public QObject {
     QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
     QVERIFY(QFile(dir.filePath(QStringLiteral("all.pdf"))).size() > QFile(title).size());
 
+    // A name without an extension gets ".pdf".
+    shell->scripted.files.push_back(dir.filePath(QStringLiteral("Bericht")));
+    w.cmdBaukat->click();
+    QCOMPARE(shell->scripted.saveRequests.back().defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Bericht.pdf"))));
+    QCOMPARE(w.lblBaukat->text(), QStringLiteral(" ok"));
+
     // Cancelling the file dialog prints nothing.
     w.cmdBaukat->click();
-    QCOMPARE(w.lblBaukat->text(), QString());
+    QCOMPARE(w.lblBaukat->text(), QStringLiteral(" ok"));
   }
 
   void failedReportShowsTheErrorAndLeavesNoFile() {
@@ -168,6 +176,132 @@ class FrmPrintTest : public QObject {
     QCOMPARE(shell->scripted.messages[0].text, QStringLiteral("Fehler Division durch Null"));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(w.lblTitel->text(), QString());
+  }
+
+  void rangeBoxesTakeDigitsOnly() {
+    auto shell = sampleShell();
+    frmPrint w(*shell);
+    w.show();
+    const struct {
+      const char* typed;
+      const char* kept;
+    } cases[] = {{"abc", ""}, {"2,5x", "25"}, {"-7", "7"}, {"12345", "1234"}, {"0042", "0042"}};
+    for (const auto& c : cases) {
+      w.txtRende->clear();
+      QTest::keyClicks(w.txtRende, QString::fromLatin1(c.typed));
+      QCOMPARE(w.txtRende->text(), QString::fromLatin1(c.kept));
+    }
+  }
+
+  void unusableRangeIsNamedAndNothingPrinted() {
+    const struct {
+      const char* first;
+      const char* last;
+      const char* message;
+    } cases[] = {
+        {"", "5000", "Räume: \"von R\" braucht eine ganze Zahl (nur Ziffern)"},
+        {"1", "", "Räume: \"bis R\" braucht eine ganze Zahl (nur Ziffern)"},
+        {"50", "10", "Räume: \"von R\" 50 ist grösser als \"bis R\" 10"},
+    };
+    for (const auto& c : cases) {
+      auto shell = sampleShell();
+      QTemporaryDir dir;
+      frmPrint w(*shell);
+      w.chkPdf->setChecked(true);
+      w.txtRanfa->setText(QString::fromLatin1(c.first));
+      w.txtRende->setText(QString::fromLatin1(c.last));
+      shell->scripted.files.push_back(dir.filePath(QStringLiteral("rooms.pdf")));
+      w.cmdRaeume->click();
+      QCOMPARE(shell->scripted.messages.size(), size_t(1));
+      QCOMPARE(shell->scripted.messages[0].text, QString::fromUtf8(c.message));
+      QVERIFY(shell->scripted.saveRequests.empty());  // stopped before the file was asked for
+      QCOMPARE(w.lblRaeume->text(), QString());
+    }
+  }
+
+  void layoutStaysFixedWhilePrinting() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    frmPrint w(*shell);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize before = w.size();
+    w.chkPdf->setChecked(true);
+    for (int i = 0; i < 6; ++i) {
+      shell->scripted.files.push_back(dir.filePath(QStringLiteral("t%1.pdf").arg(i)));
+      w.cmdTitel->click();
+      if (i == 1 && qEnvironmentVariableIsSet("MIRTA_SHOTS"))
+        w.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmPrint_after_two_prints.png"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok ok ok ok ok"));
+    QCOMPARE(w.lblTitel->toolTip(), w.lblTitel->text());
+    QCOMPARE(w.size(), before);
+    if (qEnvironmentVariableIsSet("MIRTA_SHOTS")) {
+      shell->scripted.files.push_back(dir.filePath(QStringLiteral("r.pdf")));
+      w.cmdRaeume->click();
+      w.grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmPrint_after_seven_prints.png"));
+    }
+  }
+
+  void pdfChoiceIsKeptAndForcedWithoutPrinter() {
+    auto shell = sampleShell();
+    {
+      frmPrint w(*shell);
+      QVERIFY(!w.chkPdf->isChecked());
+      w.chkPdf->setChecked(true);
+    }
+    {
+      frmPrint again(*shell);
+      QVERIFY(again.chkPdf->isChecked());
+      again.chkPdf->setChecked(false);
+    }
+    QVERIFY(!shell->s->print.toPdf);
+    shell->s->print.noPrinter = true;
+    frmPrint withoutPrinter(*shell);
+    QVERIFY(withoutPrinter.chkPdf->isChecked());
+    QVERIFY(!withoutPrinter.chkPdf->isEnabled());
+    QVERIFY(!shell->s->print.toPdf);  // the user's own choice stays for when a printer is back
+  }
+
+  // A printer that is not ready fails the print; the next print works again.
+  void failedPrintLeavesThePrinterReady() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("missing"));  // a folder that does not exist
+    shell->qprinter.setOutputFormat(QPrinter::PdfFormat);
+    shell->qprinter.setOutputFileName(locked + QStringLiteral("/out.pdf"));
+    frmPrint w(*shell);
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(1));
+    QCOMPARE(shell->scripted.messages[0].text, QStringLiteral("Fehler Drucker nicht bereit"));
+    QCOMPARE(w.lblTitel->text(), QString());
+    QVERIFY(shell->qprinter.printerState() != QPrinter::Active);
+
+    const QString ready = dir.filePath(QStringLiteral("ready.pdf"));
+    shell->qprinter.setOutputFileName(ready);
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(1));
+    QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok"));
+    QVERIFY(QFileInfo(ready).size() > 0);
+    w.cmdRaeume->click();
+    QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
+
+    // A report that fails after the printer began its job: the job is
+    // abandoned, and the next print works again.
+    const float area = shell->s->project.zones[0].Arz;
+    shell->s->project.zones[0].Arz = 0;
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(2));
+    QCOMPARE(shell->scripted.messages[1].text, QStringLiteral("Fehler Division durch Null"));
+    QVERIFY(shell->qprinter.printerState() != QPrinter::Active);
+    shell->s->project.zones[0].Arz = area;
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    shell->qprinter.setOutputFileName(again);
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.messages.size(), size_t(2));
+    QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok"));
+    QVERIFY(QFileInfo(again).size() > 0);
   }
 
   void f1ShowsTheHelp() {

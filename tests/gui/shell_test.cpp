@@ -3,7 +3,9 @@
 // standard file. Dialogs are answered by ScriptedDialogs.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -58,11 +60,13 @@ struct Harness {
   ScriptedDialogs dialogs;
   std::unique_ptr<frmSelect> window;
   int minute = 600;
+  bool printerInstalled = true;
 
   explicit Harness(const ProgramFolder& folder) {
     session.programDir = folder.dir.path().toStdString();
     window = std::make_unique<frmSelect>(session, dialogs);
     window->setClock([this] { return minute; });
+    window->setPrinterCheck([this] { return printerInstalled; });
     window->setDecimalSeparator('.');
   }
   bool start(const QStringList& arguments = {}) { return window->startUp(arguments); }
@@ -99,11 +103,14 @@ class ShellTest : public QObject {
   void newWithoutChangesAsksOnce();
   void newWithChangesRefused();
   void newKeepingComponents();
+  void newEscapeCancels();
   void openFlow();
   void openRefusedOrCancelled();
   void saveRules_data();
   void saveRules();
   void saveAsProposesNameAndCancelKeepsAll();
+  void saveAsFailureChangesNothing();
+  void saveAsAddsTheExtension();
   void exitWithChanges();
   void exitWithoutChanges();
   void summary();
@@ -112,6 +119,8 @@ class ShellTest : public QObject {
   void otherCatalogByKey();
   void openStandardFile();
   void f1AsksForTheHelpFile();
+  void qtDialogsSpeakTheProgramsLanguage();
+  void longPathIsElidedInTheMiddle();
 };
 
 void ShellTest::startUpGerman() {
@@ -330,14 +339,19 @@ void ShellTest::openFlow() {
   Harness h(folder);
   QVERIFY(h.start());
   h.session.project.rooms[7].Rbez = "Alt";
+  // Components kept at an earlier New do not reach a project opened later.
+  h.session.app.KeepComponents = -1;
+  h.session.project.components[20].Bauteilbez = "Fremd";
+  h.session.project.components[20].K = 1;
   h.dialogs.files.push_back(project);
   h.trigger("mnuFOpenW");
   QCOMPARE(h.dialogs.openRequests.size(), std::size_t{1});
   const FileRequest& r = h.dialogs.openRequests[0];
   QCOMPARE(r.title, QStringLiteral("MIRTA-54      Oeffnen MIRTA"));
-  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien  *.dh (*.dh)")});
+  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien (*.dh)")});
   QCOMPARE(r.proposedPath, folder.path("*.dh"));
   QVERIFY(h.session.project.rooms[7].Rbez.empty());  // reset before reading
+  QVERIFY(h.session.project.components[20].Bauteilbez.empty());
   QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));
   QCOMPARE(h.session.app.ProjectPath, project.toStdString());
   QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Haus"));
@@ -360,10 +374,95 @@ void ShellTest::openRefusedOrCancelled() {
   QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
 
   h.session.app.Modified = 0;
-  h.trigger("mnuFOpenW");  // cancelled dialog
+  h.session.app.FileTitle = "Villa";
+  h.window->ShowSummary();
+  h.window->setFileLine("Datei  /projekte/Villa.dh  geöffnet");
+  h.trigger("mnuFOpenW");  // cancelled dialog: nothing changes
   QCOMPARE(h.dialogs.openRequests.size(), std::size_t{1});
   QCOMPARE(h.dialogs.openRequests[0].proposedPath, QStringLiteral("/projekte/*.dh"));
   QVERIFY(h.session.app.Handover.empty());
+  QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
+  QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Villa"));
+
+  // A file that cannot be read: the message, and the project stays as it was.
+  folder.write("Kaputt.dh", "MIRTA-54\r\n\r\n\r\nBAUSTOFF-KATALOG\r\n");
+  h.dialogs.files.push_back(folder.path("Kaputt.dh"));
+  h.trigger("mnuFOpenW");
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  QVERIFY2(h.dialogs.messages[0].text.startsWith(QStringLiteral("Fehler beim")),
+           qPrintable(h.dialogs.messages[0].text));
+  QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
+  QCOMPARE(h.session.project.materials[2].Mat, std::string("Beton"));  // the catalog too
+  QCOMPARE(h.session.app.FileTitle, std::string("Villa"));
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Villa"));
+  QCOMPARE(h.text("lblDatei"), QString::fromUtf8("Datei  /projekte/Villa.dh  geöffnet"));
+}
+
+void ShellTest::newEscapeCancels() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  h.session.app.FileTitle = "Villa";
+  int loads = 0;
+  h.window->windows().registerWindow(WindowId::frmObjekt, [&](Shell&) {
+    ++loads;
+    return new QWidget;
+  });
+  h.window->windows().show(WindowId::frmObjekt);
+  h.dialogs.answers = {Answer::Cancel};  // Escape on "Bauteile behalten ?"
+  h.trigger("mnuNeu");
+  QVERIFY(h.window->windows().loaded(WindowId::frmObjekt));  // the editors stay open
+  QCOMPARE(h.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(h.dialogs.questions[0].buttons, Buttons::YesNoCancel);
+  QCOMPARE(h.session.project.components[3].Bauteilbez, std::string("Aussenwand"));
+  QCOMPARE(h.session.project.rooms[1].Rbez, std::string("Wohnen"));
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+  QCOMPARE(h.session.app.FileTitle, std::string("Villa"));
+}
+
+void ShellTest::saveAsFailureChangesNothing() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  const QString old = folder.path("Alt.dh");
+  h.session.app.ProjectPath = old.toStdString();
+  h.window->saveProject();
+  const QString fileLine = h.text("lblDatei");
+  h.session.app.Modified = -1;
+
+  // A folder that cannot be written (here: one that does not exist).
+  h.dialogs.files.push_back(folder.path("fehlt") + QStringLiteral("/Neu.dh"));
+  h.window->saveProjectAs();
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(h.session.app.ProjectPath, old.toStdString());
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Alt"));
+  QCOMPARE(h.text("lblDatei"), fileLine);
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+
+  // Ctrl+S still saves to the file of before.
+  h.trigger("mnuFSave");
+  QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+}
+
+void ShellTest::saveAsAddsTheExtension() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.enterData();
+  h.dialogs.files.push_back(folder.path("Neu1"));
+  h.window->saveProjectAs();
+  QCOMPARE(h.dialogs.saveRequests.at(0).defaultSuffix, QStringLiteral("dh"));
+  QVERIFY(h.dialogs.messages.empty());
+  QVERIFY(QFile::exists(folder.path("Neu1.dh")));
+  QCOMPARE(h.window->windowTitle(), QStringLiteral("MIRTA-54      Neu1"));
+  h.session.app.Modified = -1;
+  h.trigger("mnuFSave");  // Ctrl+S goes on saving there
+  QVERIFY(h.dialogs.messages.empty());
+  QCOMPARE(h.session.app.Modified, int16_t{0});
 }
 
 void ShellTest::saveRules_data() {
@@ -416,7 +515,7 @@ void ShellTest::saveAsProposesNameAndCancelKeepsAll() {
   const FileRequest& r = h.dialogs.saveRequests[0];
   QCOMPARE(r.title, QStringLiteral("MIRTA-54      Speichern unter"));
   QCOMPARE(r.proposedPath, folder.path("autosave.dh"));
-  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien  *.dh (*.dh)")});
+  QCOMPARE(r.filters, QStringList{QStringLiteral("MIRTA-Dateien (*.dh)")});
   QVERIFY(r.confirmOverwrite);
   QCOMPARE(h.session.app.ProjectPath, folder.path("autosave.dh").toStdString());
   QCOMPARE(h.session.app.Modified, int16_t{-1});
@@ -537,6 +636,15 @@ void ShellTest::printRule() {
   h.dialogs.printerAnswers = {true};
   h.window->printProject();
   QCOMPARE(shown, 1);
+  QVERIFY(!h.session.print.noPrinter);
+
+  // No printer installed: straight to the print window, PDF the only choice.
+  h.printerInstalled = false;
+  h.window->windows().unload(WindowId::frmPrint);
+  h.window->printProject();
+  QCOMPARE(h.dialogs.printerRequests, 2);
+  QCOMPARE(shown, 2);
+  QVERIFY(h.session.print.noPrinter);
 }
 
 void ShellTest::autosaveCheck() {
@@ -629,7 +737,7 @@ void ShellTest::openStandardFile() {
   QCOMPARE(h.session.app.Modified, int16_t{-1});  // still unsaved: exit warns, autosave runs
   const FileRequest& r = h.dialogs.openRequests.at(0);
   QCOMPARE(r.title, QStringLiteral("MIRTA-54      Oeffnen Standard"));
-  QCOMPARE(r.filters, QStringList{QStringLiteral("Standarddateien  Standard*.txt (Standard*.txt)")});
+  QCOMPARE(r.filters, QStringList{QStringLiteral("Standarddateien (Standard*.txt)")});
   QCOMPARE(h.session.settings.Sprak, int16_t{1});
   QCOMPARE(b.StationBase, int16_t{0});
   QCOMPARE(b.Station, int16_t{0});
@@ -638,6 +746,9 @@ void ShellTest::openStandardFile() {
   QCOMPARE(h.dialogs.messages[0].text, QString::fromUtf8("Contrôlez les entrées du menu Bases !"));
   QVERIFY(h.text("lblDatei").startsWith(QStringLiteral("Fichier  ") + folder.path("Standard-SIA-f.txt")));
   QCOMPARE(h.text("lblStdrd"), QString::fromUtf8("Test-Standard SIA français"));
+  // The captions and Qt's own dialogs follow the new language at once.
+  QCOMPARE(h.text("lbZusfassung"), QString::fromUtf8("Résumé"));
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
   QVERIFY(!h.window->windows().loaded(WindowId::frmGrundlagen));
 }
 
@@ -654,6 +765,50 @@ void ShellTest::f1AsksForTheHelpFile() {
   QTest::keyClick(h.window.get(), Qt::Key_F1);
   QCOMPARE(QString::fromStdString(h.session.app.HlpPath), folder.path("1 Info.hlp"));
   h.dialogs.answers = {Answer::Yes};
+}
+
+void ShellTest::qtDialogsSpeakTheProgramsLanguage() {
+  const struct {
+    int sprak;
+    const char* cancel;
+  } cases[] = {{0, "Abbrechen"}, {1, "Annuler"}, {2, "Abbrechen"}, {3, "Abbrechen"}};
+  for (const auto& c : cases) {
+    ProgramFolder folder(c.sprak);
+    folder.write("Standard-\xc3\x96NORM.txt", "Test-Standard \xd6NORM\r\n3\r\n===\r\n");
+    Harness h(folder);
+    QVERIFY(h.start());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel));
+  }
+}
+
+void ShellTest::longPathIsElidedInTheMiddle() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+  const QString path = QString::fromUtf8(
+      "/home/planer/Projekte/2026/Wohnüberbauung Sonnenhalde Etappe 2/"
+      "Haus C mit Tiefgarage und Gewerbe/Heizlast/Variante mit Wärmepumpe/Mehrfamilienhaus Sonnenhalde C.dh");
+  const QString full =
+      QStringLiteral("Datei  ") + path + QString::fromUtf8("  geöffnet      MFH Sonnenhalde");
+  h.window->setFileLine(full.toStdString());
+  auto* label = h.window->findChild<QLabel*>(QStringLiteral("lblDatei"));
+  const QStringList lines = label->text().split(QLatin1Char('\n'));
+  QVERIFY(lines.size() <= 2);
+  for (const QString& line : lines)
+    QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+  QVERIFY(lines.first().startsWith(QStringLiteral("Datei  /home/planer/")));
+  QVERIFY(lines.first().contains(QChar(0x2026)));  // elided in the middle
+  QVERIFY(lines.first().endsWith(QStringLiteral("Sonnenhalde C.dh")));
+  QCOMPARE(lines.last(), QString::fromUtf8("geöffnet      MFH Sonnenhalde"));
+  QCOMPARE(label->toolTip(), full);
+  if (qEnvironmentVariableIsSet("MIRTA_SHOTS"))
+    h.window->grab().save(qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmSelect_long_path.png"));
+  // A short line stays as it is, without a tooltip.
+  h.window->setFileLine("Datei  /p/Haus.dh  geöffnet");
+  QCOMPARE(label->text(), QString::fromUtf8("Datei  /p/Haus.dh  geöffnet"));
+  QVERIFY(label->toolTip().isEmpty());
 }
 
 int main(int argc, char** argv) {

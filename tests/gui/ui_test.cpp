@@ -327,8 +327,10 @@ void UiTest::windowMemoryRestoresPositionAndSize() {
 
 void UiTest::filtersFromPairs() {
   QCOMPARE(qtFilters(QStringLiteral("DOLP-Dateien  *.dk|*.dk|Ostrel-Dateien  *.csv|*.csv")),
-           (QStringList{QStringLiteral("DOLP-Dateien  *.dk (*.dk)"),
-                        QStringLiteral("Ostrel-Dateien  *.csv (*.csv)")}));
+           (QStringList{QStringLiteral("DOLP-Dateien (*.dk)"), QStringLiteral("Ostrel-Dateien (*.csv)")}));
+  // A name without its pattern gets it in brackets; a pattern of its own name is kept.
+  QCOMPARE(qtFilters(QStringLiteral("Standarddateien  Standard*.txt|Standard*.txt|*.txt|*.txt")),
+           (QStringList{QStringLiteral("Standarddateien (Standard*.txt)"), QStringLiteral("*.txt (*.txt)")}));
   QCOMPARE(
       qtFilters(QStringLiteral("Hilfe-Dateien|?_*.??p|Fichiers d'aide|? *.??p|")),
       (QStringList{QStringLiteral("Hilfe-Dateien (?_*.??p)"), QStringLiteral("Fichiers d'aide (? *.??p)")}));

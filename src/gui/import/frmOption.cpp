@@ -1,5 +1,6 @@
 #include "gui/import/frmOption.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,10 +21,10 @@ frmOption::frmOption(Session& session, QWidget* parent)
   setWindowTitle(qs(ImportDialogTitle(session)));
 
   Option1 = new QRadioButton(
-      lang(sprak, "Alle verwendbaren Daten übernehmen", "Transférer toutes les données utilisables"), this);
+      lang(sprak, "Alle verwendbaren &Daten übernehmen", "&Transférer toutes les données utilisables"), this);
   Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(lang(sprak, "Nur Bauteile ersetzen in bestehendem Projekt",
-                                  "Remplacer éléments de construction seulement"),
+  Option2 = new QRadioButton(lang(sprak, "&Nur Bauteile ersetzen in bestehendem Projekt",
+                                  "&Remplacer éléments de construction seulement"),
                              this);
   Option2->setObjectName(QStringLiteral("Option2"));
   cmdOk = new QPushButton(lang(sprak, "&OK", "&OK"), this);
@@ -43,8 +44,21 @@ frmOption::frmOption(Session& session, QWidget* parent)
   layout->addSpacing(8);
   layout->addLayout(buttons);
 
+  Option1->setFocus();
+
   connect(cmdOk, &QPushButton::clicked, this, &frmOption::onOk);
   connect(cmdExit, &QPushButton::clicked, this, &frmOption::reject);
+}
+
+bool frmOption::event(QEvent* e) {
+  const bool handled = QDialog::event(e);
+  // The focus mark shows from the start: Qt draws it only after a key moved
+  // the focus, and this dialog is answered by keyboard.
+  if (e->type() == QEvent::WindowActivate) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget()) focus->update();
+  }
+  return handled;
 }
 
 void frmOption::onOk() {

@@ -29,6 +29,7 @@ class frmOption final : public QDialog {
 
  protected:
   void reject() override;
+  bool event(QEvent* e) override;
 
  private:
   void onOk();

@@ -1,11 +1,11 @@
 #include "gui/import/import_gui.h"
 
+#include "app/import_project.h"
 #include "app/open_project.h"
 #include "gui/import/frmOption.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
-#include "import/import_command.h"
 #include "model/project.h"
 
 namespace mirta::gui {
@@ -22,10 +22,7 @@ class WindowImportHost final : public ImportHost {
     return shell_.session().app.ImportOpt;
   }
 
-  bool resetProject() override {
-    shell_.ResetProject();
-    return shell_.session().app.Handover != "NeuExit";
-  }
+  bool confirmReset() override { return shell_.confirmDiscard(); }
 
   std::optional<std::string> chooseFile(const std::string& proposedPath, const std::string& title,
                                         const std::string& filter) override {
@@ -51,8 +48,9 @@ void runImportCommand(Shell& shell) {
   MessageSink sink;
   ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink);
   if (result.stage != ImportStage::Read) return;
-  if (!result.fileLine.empty()) shell.setFileLine(result.fileLine);
-  if (result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
+  // A failed import changed nothing: the file line still names the project.
+  if (result.ok && !result.fileLine.empty()) shell.setFileLine(result.fileLine);
+  if (result.ok && result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
   const QString title = qs(session.app.Titel);
   if (!sink.error.empty()) shell.dialogs().inform(shell.mainWindow(), title, qs(sink.error), Icon::Critical);
   for (const auto& notice : sink.notices) shell.dialogs().inform(shell.mainWindow(), title, qs(notice));

@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <cmath>
 #include <ctime>
 
+#include "app/save_project.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -28,6 +31,7 @@ namespace mirta::gui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
 QString tr2(bool french, const char* german, const char* fr) {
   return QString::fromUtf8(french ? fr : german);
 }
@@ -39,11 +43,6 @@ void setError(QLabel* label, const QString& text) {
 }
 
 }  // namespace
-
-reports::PrintRanges& frmPrint::keptRanges() {
-  static reports::PrintRanges ranges;
-  return ranges;
-}
 
 frmPrint::frmPrint(Shell& shell, QWidget* parent)
     : QWidget(parent), shell_(shell), session_(shell.session()) {
@@ -59,10 +58,19 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
     l->setObjectName(QString::fromLatin1(name));
     return l;
   };
+  // The " ok" labels grow with every print; a fixed width keeps the window's
+  // layout where it is (the whole text is in the tooltip).
+  auto okLabel = [&label](const char* name) {
+    QLabel* l = label(name);
+    l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" ok ok ok ok")));
+    return l;
+  };
   auto box = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaximumWidth(70);
+    // Whole numbers only: letters, signs and decimals cannot be typed.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), e));
     e->installEventFilter(this);
     return e;
   };
@@ -79,10 +87,10 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   lbArend = label("lbArend");
   lbRanfa = label("lbRanfa");
   lbRende = label("lbRende");
-  lblTitel = label("lblTitel");
-  lblBauteile = label("lblBauteile");
-  lblRaeume = label("lblRaeume");
-  lblBaukat = label("lblBaukat");
+  lblTitel = okLabel("lblTitel");
+  lblBauteile = okLabel("lblBauteile");
+  lblRaeume = okLabel("lblRaeume");
+  lblBaukat = okLabel("lblBaukat");
   lblMeld = makeErrorLine(this);
   lblMeld->setWordWrap(true);
   lblHlz = makeHelpLine(this);
@@ -111,6 +119,7 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   grid->addWidget(lblMeld, 5, 0, 1, 6);
   grid->addWidget(lblHlz, 6, 0, 1, 6);
   grid->setColumnMinimumWidth(1, 60);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
 
   keys_ = new KeyPreview(this, [this](QWidget*, QKeyEvent* e) {
     if (e->key() != Qt::Key_F1) return false;
@@ -129,7 +138,7 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   // Opening: the stamp, the page length and the range boxes.
   printStamp_ = reports::makePrintStamp(std::time(nullptr));
   if (session_.settings.Pglen < 1) session_.settings.Pglen = reports::kDefaultPageLength;
-  auto& kept = keptRanges();
+  PrintMemory& kept = session_.print;
   auto fill = [](QLineEdit* e, int16_t kept16, int16_t fallback) {
     e->setText(QString::number(kept16 != 0 ? kept16 : fallback));
   };
@@ -141,10 +150,17 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   if (kept.Arend == 0) kept.Arend = kMaxComponent;
   if (kept.Ranfa == 0) kept.Ranfa = 1;
   if (kept.Rende == 0) kept.Rende = kMaxRoom;
-  connect(txtAranf, &QLineEdit::textChanged, this, [this] { storeRange(txtAranf, keptRanges().Aranf); });
-  connect(txtArend, &QLineEdit::textChanged, this, [this] { storeRange(txtArend, keptRanges().Arend); });
-  connect(txtRanfa, &QLineEdit::textChanged, this, [this] { storeRange(txtRanfa, keptRanges().Ranfa); });
-  connect(txtRende, &QLineEdit::textChanged, this, [this] { storeRange(txtRende, keptRanges().Rende); });
+  connect(txtAranf, &QLineEdit::textChanged, this, [this] { storeRange(txtAranf, session_.print.Aranf); });
+  connect(txtArend, &QLineEdit::textChanged, this, [this] { storeRange(txtArend, session_.print.Arend); });
+  connect(txtRanfa, &QLineEdit::textChanged, this, [this] { storeRange(txtRanfa, session_.print.Ranfa); });
+  connect(txtRende, &QLineEdit::textChanged, this, [this] { storeRange(txtRende, session_.print.Rende); });
+  // The PDF choice is kept while the program runs; without a printer it is
+  // the only way to print.
+  chkPdf->setChecked(kept.toPdf || kept.noPrinter);
+  chkPdf->setEnabled(!kept.noPrinter);
+  connect(chkPdf, &QCheckBox::toggled, this, [this](bool on) {
+    if (!session_.print.noPrinter) session_.print.toPdf = on;
+  });
   activate();
 }
 
@@ -198,7 +214,10 @@ void frmPrint::activate() {
 }
 
 void frmPrint::appendOk(Report report) {
-  auto add = [](QLabel* l) { l->setText(l->text() + QStringLiteral(" ok")); };
+  auto add = [](QLabel* l) {
+    l->setText(l->text() + QStringLiteral(" ok"));
+    l->setToolTip(l->text());
+  };
   switch (report) {
     case Report::All:
       add(lblTitel);
@@ -220,8 +239,23 @@ void frmPrint::appendOk(Report report) {
   }
 }
 
+bool frmPrint::rangesUsable(Report report) {
+  std::string problem;
+  const int sprak = session_.settings.Sprak;
+  if (report == Report::Components || report == Report::All)
+    problem = reports::RangeProblem(reports::RangeKind::Components, ss(txtAranf->text()),
+                                    ss(txtArend->text()), sprak);
+  if (problem.empty() && (report == Report::Rooms || report == Report::All))
+    problem =
+        reports::RangeProblem(reports::RangeKind::Rooms, ss(txtRanfa->text()), ss(txtRende->text()), sprak);
+  if (problem.empty()) return true;
+  shell_.dialogs().inform(this, qs(session_.app.Titel), qs(problem), Icon::Warning);
+  return false;
+}
+
 void frmPrint::print(Report report) {
   const bool fr = session_.french();
+  if (!rangesUsable(report)) return;
   std::unique_ptr<qtprint::QtPrinter> printer;
   QString pdfPath;
   if (chkPdf->isChecked()) {
@@ -231,9 +265,10 @@ void frmPrint::print(Report report) {
     QString name = qs(session_.app.FileTitle.empty() ? std::string("MIRTA") : session_.app.FileTitle);
     request.proposedPath = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     request.filters = qtFilters(tr2(fr, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
+    request.defaultSuffix = QStringLiteral("pdf");
     auto chosen = shell_.dialogs().saveFile(this, request);
     if (!chosen) return;
-    pdfPath = *chosen;
+    pdfPath = qs(WithDefaultExtension(ss(*chosen), ".pdf"));
     printer = std::make_unique<qtprint::PdfFilePrinter>(pdfPath, qs(session_.app.FileTitle));
   } else {
     QPrinter& device = shell_.printer();
@@ -242,7 +277,8 @@ void frmPrint::print(Report report) {
     printer = std::make_unique<qtprint::QtPrinter>(&device);
   }
 
-  reports::ReportJob job(*printer, session_, keptRanges(), printStamp_);
+  reports::ReportJob job(*printer, session_, session_.print, printStamp_);
+  std::string failure;
   try {
     switch (report) {
       case Report::All:
@@ -262,16 +298,27 @@ void frmPrint::print(Report report) {
         break;
     }
   } catch (const reports::PrintError& e) {
-    // The report stops here; what it had started is not sent.
-    if (pdfPath.isEmpty()) shell_.printer().abort();
-    printer->abandonJob();
-    printer.reset();
-    if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
-    shell_.dialogs().inform(this, qs(session_.app.Titel),
-                            QStringLiteral("Fehler ") + QString::fromUtf8(e.what()), Icon::Critical);
+    failure = e.what();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) {
+    appendOk(report);
     return;
   }
-  appendOk(report);
+  // The report stops here; what it had started is not sent, and the printer
+  // is left ready for the next print: a job the printer had begun is aborted
+  // before the painter lets go of it (ending the painter would send it); a
+  // printer that never began is not touched.
+  if (pdfPath.isEmpty()) {
+    QPrinter& device = shell_.printer();
+    if (device.printerState() == QPrinter::Active) device.abort();
+  }
+  printer->abandonJob();
+  printer.reset();
+  if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
+  shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler ") + qs(failure),
+                          Icon::Critical);
 }
 
 }  // namespace mirta::gui

@@ -53,9 +53,6 @@ class frmPrint final : public QWidget {
   QCheckBox* chkPdf = nullptr;
   QPushButton* cmdExit = nullptr;
 
-  // The range numbers kept while the program runs.
-  static reports::PrintRanges& keptRanges();
-
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -63,6 +60,8 @@ class frmPrint final : public QWidget {
  private:
   enum class Report { All, Title, Components, Rooms, Catalog };
   void print(Report report);
+  // The range boxes the report uses; false (with a message) when they cannot be used.
+  bool rangesUsable(Report report);
   void storeRange(QLineEdit* box, int16_t& value);
   void appendOk(Report report);
 

@@ -66,6 +66,28 @@ bool anyRoom(const Project& project) {
   return false;
 }
 
+// The file line in at most two lines of `width` pixels. A line too long keeps
+// its head word and its end (what happened, the object) readable: the path,
+// between the first two double blanks, is elided in the middle, and what
+// follows it goes to the second line when both do not fit on one.
+QString fitFileLine(const QString& text, const QFontMetrics& fm, int width) {
+  if (fm.horizontalAdvance(text) <= width) return text;
+  const QString gap = QStringLiteral("  ");
+  const qsizetype pathStart = text.indexOf(gap);
+  if (pathStart < 0) return fm.elidedText(text, Qt::ElideMiddle, width);
+  const qsizetype from = pathStart + gap.size();
+  qsizetype pathEnd = text.indexOf(gap, from);
+  if (pathEnd < 0) pathEnd = text.size();
+  const QString head = text.left(from);
+  const QString path = text.mid(from, pathEnd - from);
+  const QString tail = text.mid(pathEnd).trimmed();
+  const QString first = head + fm.elidedText(path, Qt::ElideMiddle, width - fm.horizontalAdvance(head));
+  if (tail.isEmpty()) return first;
+  const QString oneLine = first + gap + tail;
+  if (fm.horizontalAdvance(oneLine) <= width) return oneLine;
+  return first + QLatin1Char('\n') + fm.elidedText(tail, Qt::ElideRight, width);
+}
+
 }  // namespace
 
 frmSelect::frmSelect(Session& session, DialogProvider& dialogs, QWidget* parent)
@@ -163,7 +185,8 @@ void frmSelect::buildWidgets() {
   lbDateiinfo->setFont(bold);
   grid->addWidget(lbDateiinfo, row++, 0, 1, 2);
   lblDatei = label(panel, "lblDatei");
-  lblDatei->setWordWrap(true);
+  lblDatei->setWordWrap(false);  // fitFileLine breaks it; a wrapped path would push its end out of sight
+  lblDatei->setTextFormat(Qt::PlainText);
   lblDatei->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblDatei->setMinimumHeight(2 * lblDatei->fontMetrics().lineSpacing() + 4);
   lblDatei->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -269,6 +292,8 @@ void frmSelect::refreshMenus() {
 
 void frmSelect::refreshCaptions() {
   const int sprak = session_.settings.Sprak;
+  captionsSprak_ = sprak;
+  qtTranslations_.apply(sprak);
   const QString titel = qs(session_.app.Titel);
   lblTitel->setText(titel + lang(sprak, "   NORM-HEIZLAST VON GEBÄUDEN EN 12831-1",
                                  "   CHARGE THERMIQUE NOMINALE EN 12831-1"));
@@ -303,6 +328,12 @@ void frmSelect::refreshCaptions() {
 }
 
 void frmSelect::ShowSummary() {
+  // A standard of the other language (opened, or brought by a project file)
+  // changes every caption at once, not at the next activation.
+  if (session_.settings.Sprak != captionsSprak_) {
+    refreshCaptions();
+    return;
+  }
   const AppState& app = session_.app;
   const Basics& basics = session_.project.basics;
   const BuildingResults& building = session_.project.building;
@@ -321,7 +352,20 @@ void frmSelect::ShowSummary() {
   lblDatum->setText(date.empty() ? QStringLiteral(".") : qs(date));
 }
 
-void frmSelect::setFileLine(const std::string& text) { lblDatei->setText(qs(text)); }
+void frmSelect::setFileLine(const std::string& text) {
+  fileLine_ = qs(text);
+  showFileLine();
+}
+
+void frmSelect::showFileLine() {
+  // The panel has a fixed width; the label's own width counts once it is laid out.
+  const QMargins margins = lblDatei->parentWidget()->layout()->contentsMargins();
+  const int width = lblDatei->width() > 1 && lblDatei->isVisible()
+                        ? lblDatei->contentsRect().width()
+                        : lblDatei->parentWidget()->width() - margins.left() - margins.right();
+  lblDatei->setText(fitFileLine(fileLine_, lblDatei->fontMetrics(), width));
+  lblDatei->setToolTip(lblDatei->text() == fileLine_ ? QString() : fileLine_);
+}
 
 bool frmSelect::handleKey(QWidget*, QKeyEvent* event) {
   const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);

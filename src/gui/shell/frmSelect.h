@@ -5,16 +5,24 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "gui/ui/qt_translations.h"
 #include "gui/ui/shell.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace mirta {
+struct MessageSink;
+struct ProjectWriteResult;
+}  // namespace mirta
 
 namespace mirta::gui {
 
@@ -58,9 +66,10 @@ class frmSelect final : public QMainWindow, public Shell {
   // The open dialog for the file kind DlgKind proposing DlgPath; false when
   // cancelled (Handover = "Abbrechen gedrückt").
   bool ChooseFile();
-  // Reads DlgPath as a project file with its follow-ups (file line, room
-  // recalculation of old files, captions, summary).
-  void readProject();
+  // Opens path as a project file with its follow-ups (file line, room
+  // recalculation of old files, captions, summary); a file that cannot be
+  // read leaves the project in memory as it was.
+  void openPath(const std::string& path);
 
   // Captions and menus in the language of Sprak, then the summary (what
   // activating the window does).
@@ -70,6 +79,8 @@ class frmSelect final : public QMainWindow, public Shell {
 
   // The clock (minute of the day); tests replace it.
   void setClock(std::function<int()> minuteOfDay) { clock_ = std::move(minuteOfDay); }
+  // Whether a printer is installed (default: asks the platform); tests replace it.
+  void setPrinterCheck(std::function<bool()> anyPrinter) { anyPrinter_ = std::move(anyPrinter); }
   // The decimal separator on screen (default: the user's regional setting).
   void setDecimalSeparator(char sep) { decimalSep_ = sep; }
 
@@ -82,7 +93,17 @@ class frmSelect final : public QMainWindow, public Shell {
   void buildWidgets();
   void buildMenus();
   bool handleKey(QWidget* target, QKeyEvent* event);
+  // lblDatei shows fileLine_ fitted to its two lines.
+  void showFileLine();
   void showOpenError(const std::string& message);
+  // ResetProject with the choice of New to keep the components.
+  void resetProject(bool keepComponents);
+  // The open dialog for DlgKind proposing DlgPath; nothing when cancelled.
+  // Unlike ChooseFile it changes nothing in the session.
+  std::optional<std::string> chooseFilePath();
+  // The messages of a save; a normal save also sets the clipboard, the file
+  // line and the summary. false when nothing was written.
+  bool showWriteResult(const ProjectWriteResult& written, const MessageSink& sink, bool autosave);
   // WriteProjectFile with its messages; a normal save also sets the clipboard,
   // the file line and the summary. false when nothing was written.
   bool writeProject(bool autosave);
@@ -96,6 +117,10 @@ class frmSelect final : public QMainWindow, public Shell {
   KeyPreview* keys_ = nullptr;
   char decimalSep_ = '.';
   std::function<int()> clock_;
+  std::function<bool()> anyPrinter_;
+  QtTranslations qtTranslations_;  // Qt's dialogs in the program's language
+  int captionsSprak_ = -1;         // the language the captions were last set in
+  QString fileLine_;               // the whole text of lblDatei (its tooltip when shortened)
 
   // Labels of the window, named as the window defines them.
   QLabel* lblTitel = nullptr;

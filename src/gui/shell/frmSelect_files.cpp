@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPrinterInfo>
 
 #include "app/open_project.h"
 #include "app/reset_project.h"
+#include "app/save_project.h"
 #include "app/startup.h"
 #include "files/file_io.h"
+#include "files/file_places.h"
 #include "files/project_file.h"
 #include "files/standard_file.h"
 #include "gui/shell/frmSelect.h"
@@ -35,35 +38,30 @@ void frmSelect::showOpenError(const std::string& message) {
 }
 
 void frmSelect::newProject() {
-  CloseEditors();
   const int sprak = session_.settings.Sprak;
   Question keep;
   keep.title = lang(sprak, "Neues Projekt", "Nouveau projet");
   keep.text = lang(sprak, "Bauteile behalten ?", "Garder les éléments ?");
+  keep.buttons = Buttons::YesNoCancel;
   keep.defaultAnswer = Answer::No;
-  session_.app.KeepComponents = dialogs_.ask(this, keep) == Answer::Yes ? -1 : 0;
-  ResetProject();
+  const Answer answer = dialogs_.ask(this, keep);
+  if (answer == Answer::Cancel) return;  // Escape: no new project, nothing changed, editors still open
+  CloseEditors();
+  session_.app.KeepComponents = answer == Answer::Yes ? -1 : 0;
+  // Keeping the components belongs to this New only; Open and the import
+  // always start from empty components.
+  resetProject(answer == Answer::Yes);
   session_.app.Handover.clear();
 }
 
-void frmSelect::ResetProject() {
-  AppState& app = session_.app;
-  if (app.Modified == -1) {
-    const int sprak = session_.settings.Sprak;
-    Question question;
-    question.title = lang(sprak, "Neues Projekt", "Nouveau projet");
-    question.text =
-        sprak == 1 ? QString::fromUtf8("Supprimer les données résidentes ") + qs(app.FileTitle) +
-                         QStringLiteral(" ?")
-                   : QStringLiteral("Residente Daten ") + qs(app.FileTitle) + QString::fromUtf8(" löschen ?");
-    question.defaultAnswer = Answer::No;
-    question.icon = Icon::Critical;
-    if (dialogs_.ask(this, question) != Answer::Yes) {
-      app.Handover = "NeuExit";
-      return;
-    }
+void frmSelect::ResetProject() { resetProject(false); }
+
+void frmSelect::resetProject(bool keepComponents) {
+  if (!confirmDiscard()) {
+    session_.app.Handover = "NeuExit";
+    return;
   }
-  ResetProjectData(session_);
+  ResetProjectData(session_, keepComponents);
   setFileLine(std::string());
   ShowSummary();
 }
@@ -71,11 +69,9 @@ void frmSelect::ResetProject() {
 void frmSelect::openProject() {
   AppState& app = session_.app;
   CloseEditors();
-  ResetProject();
-  if (app.Handover == "NeuExit") {
-    app.Handover.clear();
-    return;
-  }
+  // The question about unsaved changes first, then the file; the project in
+  // memory is replaced only by a file that was chosen and could be read.
+  if (!confirmDiscard()) return;
   const std::string& pathW = session_.settings.PathW;
   if (endsWithSeparator(pathW))
     app.DlgPath = pathW + "*.dh";
@@ -84,15 +80,13 @@ void frmSelect::openProject() {
   else
     app.DlgPath = joinPath(session_.programDir, "*.dh");
   app.DlgKind = 3;
-  if (!ChooseFile()) {
-    app.Handover.clear();
-    return;
-  }
-  readProject();
+  const std::optional<std::string> chosen = chooseFilePath();
+  if (!chosen) return;
+  openPath(*chosen);
 }
 
-bool frmSelect::ChooseFile() {
-  AppState& app = session_.app;
+std::optional<std::string> frmSelect::chooseFilePath() {
+  const AppState& app = session_.app;
   const int sprak = session_.settings.Sprak;
   const QString titel = qs(app.Titel) + QStringLiteral("      ");
   FileRequest request;
@@ -122,24 +116,30 @@ bool frmSelect::ChooseFile() {
       break;
   }
   const std::optional<QString> chosen = dialogs_.openFile(this, request);
+  if (!chosen) return std::nullopt;
+  return ss(*chosen);
+}
+
+bool frmSelect::ChooseFile() {
+  const std::optional<std::string> chosen = chooseFilePath();
   if (!chosen) {
-    app.Handover = kCancelled;
+    session_.app.Handover = kCancelled;
     return false;
   }
-  AcceptChosenFile(session_, ss(*chosen));
+  AcceptChosenFile(session_, *chosen);
   return true;
 }
 
-void frmSelect::readProject() {
+void frmSelect::openPath(const std::string& path) {
   MessageSink sink;
-  ProjectReadResult read = ReadProjectFile(session_, sink);
-  if (!read.ok) {
+  const OpenProjectResult opened = OpenProject(session_, path, sink);
+  if (!opened.read.ok) {
+    // The project in memory stays as it was, with its file line.
     if (!sink.error.empty()) showOpenError(sink.error);
     refreshCaptions();
     return;
   }
-  if (!read.fileLine.empty()) setFileLine(read.fileLine);
-  FinishProjectRead(session_, read, sink);
+  setFileLine(opened.read.fileLine);
   showNotices(dialogs_, this, qs(session_.app.Titel), sink);
   refreshCaptions();
 }
@@ -149,9 +149,16 @@ bool frmSelect::writeProject(bool autosave) {
   if (autosave) app.AutosaveRun = -1;
   MessageSink sink;
   const ProjectWriteResult written = WriteProjectFile(session_, currentSaveTime(), sink);
+  return showWriteResult(written, sink, autosave);
+}
+
+bool frmSelect::showWriteResult(const ProjectWriteResult& written, const MessageSink& sink, bool autosave) {
   if (!sink.error.empty()) showOpenError(sink.error);
-  showNotices(dialogs_, this, qs(app.Titel), sink);
-  if (!written.ok) return false;
+  showNotices(dialogs_, this, qs(session_.app.Titel), sink);
+  if (!written.ok) {
+    ShowSummary();  // the caption names the file of before
+    return false;
+  }
   if (!autosave) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
       clipboard->clear();
@@ -173,10 +180,12 @@ void frmSelect::saveProjectAs() {
   request.proposedPath = qs(ProposedSaveAsPath(session_));
   request.filters = qtFilters(lang(sprak, "MIRTA-Dateien  *.dh|*.dh", "Fichiers MIRTA  *.dh|*.dh"));
   request.confirmOverwrite = true;
+  request.defaultSuffix = QStringLiteral("dh");
   const std::optional<QString> chosen = dialogs_.saveFile(this, request);
   if (!chosen) return;
-  app.ProjectPath = ss(*chosen);
-  writeProject(false);
+  MessageSink sink;
+  const ProjectWriteResult written = SaveProjectAs(session_, ss(*chosen), currentSaveTime(), sink);
+  showWriteResult(written, sink, false);
 }
 
 void frmSelect::AutosaveCheck() {
@@ -189,7 +198,7 @@ void frmSelect::AutosaveCheck() {
 
 void frmSelect::loadOtherCatalog() {
   AppState& app = session_.app;
-  app.DlgPath = joinPath(session_.programDir, "*at.txt");
+  app.DlgPath = joinPath(ConfigFolder(session_), "*at.txt");
   app.DlgKind = 5;
   const int16_t modified = app.Modified;
   if (!ChooseFile()) {
@@ -221,7 +230,7 @@ void frmSelect::OpenStandardFile() {
   if (opened.ok) setFileLine(opened.fileLine);
   showNotices(dialogs_, this, qs(app.Titel), sink);
   windows_->unload(WindowId::frmGrundlagen);
-  ShowSummary();
+  refreshCaptions();  // the standard may be of the other language
 }
 
 void frmSelect::printProject() {
@@ -233,7 +242,11 @@ void frmSelect::printProject() {
     return;
   }
   if (!windows_->isAvailable(WindowId::frmPrint)) return;
-  if (!dialogs_.setupPrinter(this, printer())) return;
+  // Without a printer the system's printer dialog has nothing to offer: the
+  // print dialog opens at once, with the PDF file as the only way to print.
+  const bool anyPrinter = anyPrinter_ ? anyPrinter_() : !QPrinterInfo::availablePrinterNames().isEmpty();
+  session_.print.noPrinter = !anyPrinter;
+  if (anyPrinter && !dialogs_.setupPrinter(this, printer())) return;
   windows_->show(WindowId::frmPrint);
 }
 

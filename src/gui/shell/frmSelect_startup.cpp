@@ -16,21 +16,32 @@ bool frmSelect::startUp(const QStringList& arguments) {
   const std::string argument = arguments.isEmpty() ? std::string() : ss(arguments.first());
 
   // Steps 3 to 6.
-  const StartupResult loaded = LoadStartupFiles(session_);
+  StartupResult loaded = LoadStartupFiles(session_);
+  if (!loaded.ok && loaded.deliveredSettingsOffered) {
+    // The user's own settings are damaged: they stay as they are; the
+    // delivered settings may be used for this run.
+    Question question;
+    question.title = qs(app.Titel);
+    question.text = qs(loaded.message) + QString::fromUtf8(
+                                             "\n\nDie Einstellungen des Programmordners verwenden?\n"
+                                             "Utiliser les param\xC3\xA8tres du dossier du programme ?");
+    question.icon = Icon::Warning;
+    question.defaultAnswer = Answer::Yes;
+    if (dialogs_.ask(this, question) == Answer::Yes) loaded = LoadStartupFiles(session_, true);
+  }
   if (!loaded.ok) {
     dialogs_.inform(this, qs(app.Titel), qs(loaded.message), Icon::Critical);
     app.StartFailed = -1;
     close();
     return false;
   }
+  if (!loaded.notice.empty()) dialogs_.inform(this, qs(app.Titel), qs(loaded.notice), Icon::Warning);
   lblCopyright->setText(QString::fromUtf8("© Zelmorik  ·  MIRTA-54  ·  EN 12831-1"));
 
   // Step 7.
   const std::string project = ProjectArgument(argument);
   if (!project.empty()) {
-    app.DlgPath = project;
-    readProject();
-    DeriveFileTitle(app);
+    openPath(project);
   }
 
   // Step 8.

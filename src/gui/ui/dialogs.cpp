@@ -73,6 +73,10 @@ Answer QtDialogProvider::ask(QWidget* parent, const Question& question) {
     case Buttons::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   if (sprak_) {
     const bool french = sprak_() == 1;
@@ -104,7 +108,8 @@ void QtDialogProvider::inform(QWidget* parent, const QString& title, const QStri
 std::optional<QString> QtDialogProvider::openFile(QWidget* parent, const FileRequest& request) {
   QFileDialog dialog(parent, request.title);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Choosing a folder: the proposed name need not exist.
+  dialog.setFileMode(request.folderOnly ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
   preset(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -116,6 +121,8 @@ std::optional<QString> QtDialogProvider::saveFile(QWidget* parent, const FileReq
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  // With the suffix the dialog asks before replacing "name.dh" when "name" was typed.
+  if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   preset(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
@@ -149,7 +156,12 @@ QStringList qtFilters(const QString& pairs) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty()) continue;
-    filters.append(parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')'));
+    // The names of our filters often show their pattern already
+    // ("MIRTA-Dateien  *.dh"); the dialog adds it once more in brackets.
+    QString name = parts.at(i).trimmed();
+    if (name.endsWith(parts.at(i + 1)) && name.size() > parts.at(i + 1).size())
+      name = name.left(name.size() - parts.at(i + 1).size()).trimmed();
+    filters.append(name + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')'));
   }
   return filters;
 }

@@ -16,7 +16,8 @@ class QFont;
 namespace mirta::gui {
 
 enum class Answer { Yes, No, Ok, Cancel };
-enum class Buttons { Ok, YesNo, OkCancel };
+// YesNoCancel: Escape answers Cancel (with YesNo it answers No).
+enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
 
 struct Question {
@@ -27,7 +28,7 @@ struct Question {
   Icon icon = Icon::None;
 };
 
-// A file dialog. filters are Qt filter strings ("MIRTA-Dateien  *.dh (*.dh)");
+// A file dialog. filters are Qt filter strings ("MIRTA-Dateien (*.dh)");
 // build them from the "Name|pattern|Name|pattern" form with qtFilters().
 struct FileRequest {
   QString title;
@@ -36,6 +37,7 @@ struct FileRequest {
   int selectedFilter = 0;
   bool confirmOverwrite = true;  // save dialogs: ask before replacing a file
   bool folderOnly = false;       // the user picks any file; only its folder matters
+  QString defaultSuffix;         // save dialogs: appended to a name without extension ("dh")
 };
 
 // Font choice restrictions of the configuration screen.
@@ -78,7 +80,7 @@ class QtDialogProvider final : public DialogProvider {
 };
 
 // "MIRTA-Dateien  *.dh|*.dh|Ostrel-Dateien  *.csv|*.csv" -> one Qt filter per
-// pair: "MIRTA-Dateien  *.dh (*.dh)", "Ostrel-Dateien  *.csv (*.csv)".
+// pair, the pattern shown once: "MIRTA-Dateien (*.dh)", "Ostrel-Dateien (*.csv)".
 QStringList qtFilters(const QString& pairs);
 
 }  // namespace mirta::gui

@@ -203,6 +203,12 @@ CommitResult FieldBinder::commit(QLineEdit* edit) {
   return result;
 }
 
+CommitResult FieldBinder::commitClosing(QLineEdit* edit) {
+  Field* field = find(edit);
+  if (!field) return {};
+  return commitField(*field, true, false);
+}
+
 void FieldBinder::commitAll(bool closing) {
   for (std::size_t k = 0; k < fields_.size(); ++k) {
     if (fields_[k].rule.commitOn != CommitOn::FocusLoss) continue;

@@ -95,6 +95,9 @@ class FieldBinder final : public QObject {
   // that cannot be converted leaves the stored value unchanged, and the
   // after-commit steps do not run.
   void commitAll(bool closing);
+  // Commits one field as commitAll(true) does: no after-commit step, and a
+  // text that cannot be converted leaves the stored value unchanged.
+  CommitResult commitClosing(QLineEdit* edit);
 
   // While suspended (a help or lookup window opened by a function key, the
   // window closing), losing the focus commits nothing.

@@ -43,6 +43,10 @@ class Shell {
   virtual void CloseEditors() = 0;
   // Clears the project (with its question when there are unsaved changes).
   virtual void ResetProject() = 0;
+  // The question before the project in memory is replaced, asked only when it
+  // has unsaved changes ("Residente Daten ... löschen ?"); true when it may go.
+  // Clears nothing.
+  bool confirmDiscard();
   // The main window's file line lblDatei.
   virtual void setFileLine(const std::string& text) = 0;
 

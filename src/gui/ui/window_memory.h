@@ -19,6 +19,7 @@ class WindowMemory {
   struct Entry {
     int left = 0, top = 0, width = 0, height = 0;
     double textSize = 0;  // frmHlp: the text size in points
+    int scroll = 0;       // lists: the first visible row
   };
 
   // Applies the stored values of key to window (call before it is shown).

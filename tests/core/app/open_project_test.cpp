@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../model/files_support.h"
 #include "app/open_project.h"
 #include "app/recalculate.h"
 
@@ -114,6 +115,50 @@ TEST(RecalculateAll, ZoneCheckUsesTheRoomsCurrentZone) {
   MessageSink building;
   EXPECT_EQ(NcalcGeb(s, building).outcome, BuildingOutcome::Completed) << building.error;
   EXPECT_GT(s.project.rooms[1].RoomZone, 0);
+}
+
+// Open reads into a fresh project: components of the project before (kept at
+// a New) are not carried over, and a file that cannot be read leaves the
+// project in memory exactly as it was.
+TEST(OpenProject, ReadsIntoAFreshProjectAndKeepsTheOldOneOnError) {
+  const fs::path dir = fs::temp_directory_path() / ("mirta_open_fresh_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string text = fixtureText();
+  const std::string whole = (dir / "haus.dh").string();
+  const std::string damaged = (dir / "kaputt.dh").string();
+  std::ofstream(whole, std::ios::binary) << text;
+  std::ofstream(damaged, std::ios::binary) << text.substr(0, text.size() / 3);
+
+  auto s = std::make_unique<Session>();
+  testing::fillProject(*s);
+  s->app.KeepComponents = -1;
+  for (int i = 16; i <= 46; ++i) {
+    s->project.components[i].Bauteilbez = "Fremd " + std::to_string(i);
+    s->project.components[i].K = 1;
+  }
+  s->app.ProjectPath = "/daten/alt.dh";
+  s->app.FileTitle = "alt";
+  s->app.Modified = -1;
+  const auto before = std::make_unique<Session>(*s);
+
+  MessageSink failed;
+  EXPECT_FALSE(OpenProject(*s, damaged, failed).read.ok);
+  EXPECT_FALSE(failed.error.empty());
+  testing::expectSameProject(*before, *s);
+  EXPECT_EQ(s->app.ProjectPath, "/daten/alt.dh");
+  EXPECT_EQ(s->app.FileTitle, "alt");
+  EXPECT_EQ(s->app.Modified, -1);
+
+  MessageSink sink;
+  ASSERT_TRUE(OpenProject(*s, whole, sink).read.ok) << sink.error;
+  fs::remove_all(dir);
+  for (int i = 16; i <= 46; ++i) {
+    if (s->project.components[i].Bauteilbez.rfind("Fremd", 0) == 0)
+      ADD_FAILURE() << "component " << i << " kept";
+  }
+  EXPECT_EQ(s->app.ProjectPath, whole);
+  EXPECT_EQ(s->app.FileTitle, "haus");
+  EXPECT_EQ(s->app.Modified, 0);
 }
 
 }  // namespace

@@ -12,13 +12,12 @@ namespace mirta {
 namespace {
 
 TEST(ResetProject, ClearsTheProjectAndKeepsCatalogStandardAndSettings) {
-  for (int16_t keepComponents : {int16_t{0}, int16_t{-1}}) {
-    SCOPED_TRACE("KeepComponents " + std::to_string(keepComponents));
+  for (bool keepComponents : {false, true}) {
+    SCOPED_TRACE(keepComponents ? "keeping the components" : "clearing the components");
     auto s = std::make_unique<Session>();
     testing::fillProject(*s);
     s->settings.Sprak = 1;
     s->settings.PathW = "/daten/projekte";
-    s->app.KeepComponents = keepComponents;
     s->app.DlgPath = "/daten/projekte/haus.dh";
     s->app.ProjectPath = "/daten/projekte/haus.dh";
     s->app.FileTitle = "haus";
@@ -37,7 +36,7 @@ TEST(ResetProject, ClearsTheProjectAndKeepsCatalogStandardAndSettings) {
       expected->project.zones[z].Qhlz = s->project.zones[z].Qhlz;
     }
     for (int r = 0; r <= kMaxRoom; ++r) expected->project.rooms[r].RoomZone = s->project.rooms[r].RoomZone;
-    if (keepComponents != 0) {
+    if (keepComponents) {
       for (int i = 1; i <= kMaxComponent; ++i) {
         Component c = s->project.components[i];
         c.Asum = c.Lsum = c.Qtsum = c.FTann = 0;
@@ -45,15 +44,23 @@ TEST(ResetProject, ClearsTheProjectAndKeepsCatalogStandardAndSettings) {
       }
     }
 
-    ResetProjectData(*s);
+    ResetProjectData(*s, keepComponents);
     testing::expectSameProject(*expected, *s);
     EXPECT_EQ(s->settings.PathW, "/daten/projekte");
     EXPECT_TRUE(s->app.DlgPath.empty());
     EXPECT_TRUE(s->app.ProjectPath.empty());
     EXPECT_TRUE(s->app.FileTitle.empty());
     EXPECT_EQ(s->app.Modified, 0);
-    EXPECT_EQ(s->app.KeepComponents, keepComponents);  // governs later resets too
   }
+}
+
+// The answer kept at New does not reach the resets of Open and the import.
+TEST(ResetProject, ClearsComponentsUnlessToldToKeepThem) {
+  auto s = std::make_unique<Session>();
+  testing::fillProject(*s);
+  s->app.KeepComponents = -1;  // New was answered with Yes before
+  ResetProjectData(*s);
+  for (int i = 1; i <= kMaxComponent; ++i) EXPECT_FALSE(s->project.components[i].isDefined()) << i;
 }
 
 }  // namespace

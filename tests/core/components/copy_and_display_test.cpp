@@ -182,7 +182,10 @@ TEST(ComponentDisplay, LayerRows) {
       layered(0.13f, 0.04f, {{1, 0.1f, 21}, {2, 0.2f, 22}, {3, 0.3f, 23}, {4, 0.4f, 24}, {5, 0.5f, 25}});
   EXPECT_TRUE(layerRowEnabled(c, 6));
   EXPECT_FALSE(layerRowEnabled(c, 7));
+  c.R[2][1] = 0.25f;  // a result moves with its layer
   insertLayerRow(c, 2);
+  EXPECT_EQ(c.R[3][1], 0.25f);
+  EXPECT_EQ(c.R[2][1], 0.f);
   EXPECT_EQ(c.Co[2][0], 0);
   EXPECT_EQ(c.Co[3][0], 2);
   EXPECT_EQ(c.Co[3][1], 22);

@@ -81,6 +81,11 @@ TEST_P(DeliveredSample, RecalculatesWithoutErrorToItsSavedResult) {
   }
   EXPECT_GE(rooms, 10);
   EXPECT_GE(session.project.basics.ZoneCount, 2);
+  // The zones are named in the sample's language.
+  const std::vector<std::string> zoneNames = expectedSprak == 1
+                                                 ? std::vector<std::string>{"SS", "Rez", "Étage"}
+                                                 : std::vector<std::string>{"UG", "EG", "OG"};
+  for (size_t z = 1; z <= zoneNames.size(); ++z) EXPECT_EQ(session.project.zones[z].Zon, zoneNames[z - 1]);
   EXPECT_NEAR(session.project.building.Qhl, savedQhl, 0.5f);
   // A plausible load for a new, well-insulated single-family house.
   const float perArea = session.project.building.Qhl / session.project.zones[0].Arz;

@@ -52,7 +52,7 @@ TEST(DolpPostProcess, MarksBValuesForReview) {
             std::vector<std::string>{"Kontrollieren Sie die B-Werte der Bauteile zu unbeheizt"});
   EXPECT_EQ(s.app.ImportOpt, 0);
   EXPECT_EQ(s.project.basics.ResultsOk, 0);
-  EXPECT_EQ(DolpBValueMessage(1), "Controlez les valeurs B des éléments contre non-chauffé");
+  EXPECT_EQ(DolpBValueMessage(1), "Contrôlez les valeurs B des éléments contre non-chauffé");
 }
 
 struct DolpCase {

@@ -47,9 +47,9 @@ TEST(CatalogFile, ReadErrorsKeepTheEntriesReadSoFar) {
     std::string body, message;
   };
   const Case cases[] = {
-      {"2,\"gelesen\",1,1,\"\"\r\n3,\"Stein\",schwer,1,\"\"\r\n", "line 7: \"schwer\" is not a number"},
-      {"2,\"gelesen\",1,1,\"\"\r\n3,\"Stein\",1\r\n", "the file ends too early"},
-      {"2,\"gelesen\",1,1,\"\"\r\n-3,\"Stein\",1,1,\"\"\r\n", "line 7: the material code -3 is negative"},
+      {"2,\"gelesen\",1,1,\"\"\r\n3,\"Stein\",schwer,1,\"\"\r\n", "Zeile 7: \"schwer\" ist keine Zahl"},
+      {"2,\"gelesen\",1,1,\"\"\r\n3,\"Stein\",1\r\n", "Dateiende vor Zeile"},
+      {"2,\"gelesen\",1,1,\"\"\r\n-3,\"Stein\",1,1,\"\"\r\n", "Zeile 7: der Baustoffcode -3 ist negativ"},
   };
   for (const Case& c : cases) {
     std::vector<Material> cat(kMaxMaterial + 1);

@@ -53,17 +53,17 @@ TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
     const char* message;
   };
   const Case floats[] = {
-      {"abc", "line 1: \"abc\" is not a number"},
-      {"1.2.3", "is not a number"},
-      {"NaN", "is not a number"},
-      {"Inf", "is not a number"},
-      {"1e", "is not a number"},
-      {"--1", "is not a number"},
-      {"0x10", "is not a number"},
-      {"12 m", "is not a number"},
-      {"1e39", "line 1: the number 1e39 is out of range"},
-      {"-1e39", "out of range"},
-      {"1e400", "out of range"},
+      {"abc", "Zeile 1: \"abc\" ist keine Zahl"},
+      {"1.2.3", "ist keine Zahl"},
+      {"NaN", "ist keine Zahl"},
+      {"Inf", "ist keine Zahl"},
+      {"1e", "ist keine Zahl"},
+      {"--1", "ist keine Zahl"},
+      {"0x10", "ist keine Zahl"},
+      {"12 m", "ist keine Zahl"},
+      {"1e39", "Zeile 1: die Zahl 1e39 liegt ausserhalb des Bereichs"},
+      {"-1e39", "ausserhalb des Bereichs"},
+      {"1e400", "ausserhalb des Bereichs"},
   };
   for (const Case& c : floats) {
     const std::string bytes = std::string(c.item) + "\r\n";
@@ -81,7 +81,10 @@ TEST(ItemReader, ItemsThatAreNotNumbersOrOutOfRange) {
   };
   const IntCase ints[] = {{"32767", true, 32767}, {"-32768", true, -32768}, {"2.5", true, 2},
                           {"3.5", true, 4},       {"-2.5", true, -2},       {"99999", false, 0},
-                          {"-32769", false, 0},   {"1e5", false, 0}};
+                          {"-32769", false, 0},   {"1e5", false, 0},        {"32768", false, 0},
+                          {"-0", true, 0},        {"0001234", true, 1234},  {" 17 ", true, 17},
+                          {"+5", true, 5},        {"-", false, 0},          {"12345678", false, 0},
+                          {"7\r\n", true, 7},     {"\"9\"", true, 9}};
   for (const IntCase& c : ints) {
     const std::string bytes = c.item;
     ItemReader r(bytes);
@@ -108,7 +111,7 @@ TEST(ItemReader, ItemsAreReadByCountNotByLine) {
   EXPECT_EQ(line, "letzte Zeile");
   EXPECT_TRUE(r.atEnd());
   EXPECT_FALSE(r.readLine(line));
-  EXPECT_EQ(r.error(), "the file ends too early (line 5)");
+  EXPECT_EQ(r.error(), "Dateiende vor Zeile 5 erreicht");
 }
 
 TEST(ItemReader, WholeLinesKeepBlanksAndDecodeWindows1252) {
@@ -132,7 +135,7 @@ TEST(ItemReader, ReadingPastTheEndFailsAndStaysFailed) {
   int16_t v = 0;
   EXPECT_TRUE(r.skipItems(2));
   EXPECT_FALSE(r.readInt16(v));
-  EXPECT_EQ(r.error(), "the file ends too early (line 2)");
+  EXPECT_EQ(r.error(), "Dateiende vor Zeile 2 erreicht");
   std::string s = "kept";
   EXPECT_FALSE(r.readString(s));
   EXPECT_EQ(s, "kept");
@@ -189,7 +192,8 @@ TEST(ItemWriter, UnmappableTextIsRefusedOrReplaced) {
   ItemWriter refuse(cp1252::Unmappable::Refuse);
   refuse.textLine("ok").textLine("Temperaturdifferenz ΔT");
   EXPECT_TRUE(refuse.failed());
-  EXPECT_EQ(refuse.error(), "line 2: the character \"Δ\" cannot be written in the Windows-1252 code page");
+  EXPECT_EQ(refuse.error(),
+            "Zeile 2: das Zeichen \"Δ\" kann im Zeichensatz Windows-1252 nicht geschrieben werden");
 
   ItemWriter replace(cp1252::Unmappable::Replace);
   replace.item("ΔT").endLine();

@@ -344,14 +344,14 @@ TEST(ProjectFile, ReadErrorsReportThePathAndKeepWhatWasRead) {
     std::string from, to, message;
   };
   const Case cases[] = {
-      {"1.25,0,0,0", "abc,0,0,0", "line 58: \"abc\" is not a number"},
-      {"1.25,0,0,0", "NaN,0,0,0", "\"NaN\" is not a number"},
-      {"1.25,0,0,0", "Inf,0,0,0", "\"Inf\" is not a number"},
-      {"1.25,0,0,0", "1e39,0,0,0", "the number 1e39 is out of range"},
-      {"\r\n1\r\n\r\n-1\r\n", "\r\n1\r\n\r\n99999\r\n", "out of the range of a 16-bit integer"},
-      {"321,0,0", "99999,0,0", "out of the range of a 16-bit integer"},
-      {"0,12.5,0", "0,1e39,0", "out of range"},
-      {"\r\n===\r\n", "\r\n==\r\n", "the file ends too early"},
+      {"1.25,0,0,0", "abc,0,0,0", "Zeile 58: \"abc\" ist keine Zahl"},
+      {"1.25,0,0,0", "NaN,0,0,0", "\"NaN\" ist keine Zahl"},
+      {"1.25,0,0,0", "Inf,0,0,0", "\"Inf\" ist keine Zahl"},
+      {"1.25,0,0,0", "1e39,0,0,0", "die Zahl 1e39 liegt ausserhalb des Bereichs"},
+      {"\r\n1\r\n\r\n-1\r\n", "\r\n1\r\n\r\n99999\r\n", "ausserhalb des Bereichs einer 16-Bit-Ganzzahl"},
+      {"321,0,0", "99999,0,0", "ausserhalb des Bereichs einer 16-Bit-Ganzzahl"},
+      {"0,12.5,0", "0,1e39,0", "ausserhalb des Bereichs"},
+      {"\r\n===\r\n", "\r\n==\r\n", "Dateiende vor Zeile"},
   };
   for (const Case& c : cases) {
     Session s;
@@ -494,7 +494,8 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFile) {
   s.app.Modified = -1;
   MessageSink sink;
   EXPECT_FALSE(WriteProjectFile(s, SaveTime{}, sink).ok);
-  EXPECT_EQ(sink.error, "Fehler beim Speichern von " + s.app.ProjectPath + ": No such file or directory");
+  EXPECT_EQ(sink.error,
+            "Fehler beim Speichern von " + s.app.ProjectPath + ": Datei oder Ordner nicht gefunden");
   EXPECT_EQ(s.app.Modified, -1);
   // Over something that cannot be replaced by a file: it stays as it was.
   fs::create_directories(dir.path / "ordner.dh" / "inhalt");
@@ -529,7 +530,9 @@ TEST(ProjectFile, UnmappableTextRefusesTheSaveButNotTheAutosave) {
   s.app.Modified = -1;
   MessageSink sink;
   EXPECT_FALSE(WriteProjectFile(s, SaveTime{}, sink).ok);
-  EXPECT_NE(sink.error.find("the character \"Δ\" cannot be written"), std::string::npos) << sink.error;
+  EXPECT_NE(sink.error.find("das Zeichen \"Δ\" kann im Zeichensatz Windows-1252 nicht geschrieben werden"),
+            std::string::npos)
+      << sink.error;
   EXPECT_FALSE(fs::exists(dir.path / "a.dh"));
   // The autosave writes '?' instead and leaves the project's own state alone.
   s.app.AutosaveRun = -1;
@@ -553,7 +556,7 @@ TEST(ProjectFile, ReadFromDisk) {
   EXPECT_EQ(sink.error,
             "Fehler beim \xC3\x96"
             "ffnen von " +
-                s.app.DlgPath + ": No such file or directory");
+                s.app.DlgPath + ": Datei oder Ordner nicht gefunden");
   EXPECT_EQ(s.project.materials[3].Mat, "bleibt") << "a file that cannot be opened changes nothing";
   s.app.DlgPath = std::string(MIRTA_FIXTURES) + "/files/golden.dh";
   sink.clear();

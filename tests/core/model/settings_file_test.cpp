@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "files/cp1252.h"
 
@@ -81,10 +82,8 @@ TEST(SettingsFile, BadFilesAreErrorsAndChangeNothing) {
     std::string bytes, message;
   };
   const Case cases[] = {
-      {good.substr(0, good.size() - 2 - 7), "the file ends too early"},  // short: last lines missing
-      {"", "the file ends too early (line 1)"},
-      {"0,7\r\n" + good.substr(5), "line 1: the language/standard number 7 is not one of 0, 1, 2, 3"},
-      {"0,1\r\n\"Courier New\",fett,9.5\r\n" + good.substr(good.find("\"Arial")), "\"fett\" is not a number"},
+      {good.substr(0, good.size() - 2 - 7), "Dateiende vor Zeile"},  // short: last lines missing
+      {"", "Dateiende vor Zeile 1 erreicht"},
   };
   for (const Case& c : cases) {
     UserSettings s;
@@ -92,6 +91,60 @@ TEST(SettingsFile, BadFilesAreErrorsAndChangeNothing) {
     EXPECT_FALSE(ReadSettingsBytes(c.bytes, s, description));
     EXPECT_NE(description.find(c.message), std::string::npos) << description;
     EXPECT_EQ(s.PathW, "unverändert");
+  }
+}
+
+TEST(SettingsFile, DamagedValuesAreIgnoredAndNamed) {
+  // A complete file with damaged values: the rest is read, each damaged value
+  // keeps its default and is named.
+  std::string good, description;
+  ASSERT_TRUE(WriteSettingsBytes(sample(), good, description));
+  const std::string tail = good.substr(good.find("\"C:"));  // from line 6 on
+  struct Case {
+    std::string head;  // lines 1 to 5
+    std::vector<std::string> ignored;
+    int16_t sprak, fobo0, rand0, rand1;
+    float pglen;
+  };
+  const Case cases[] = {
+      {"0,7\r\n\"Courier New\",0,9.5\r\n\"Arial\",-1,12\r\n3,8\r\n10.9\r\n",
+       {"Zeile 1: die Zahl 7 ist nicht 0, 1, 2 oder 3, die Sprach-/Normnummer nicht übernommen"},
+       0,
+       0,
+       3,
+       8,
+       10.9f},
+      {"0,1\r\n\"Courier New\",fett,9.5\r\n\"Arial\",-1,12\r\n40000,8\r\n0\r\n",
+       {"Zeile 2: \"fett\" ist keine Zahl, die Normalschrift nicht übernommen",
+        "Zeile 4: die Zahl 40000 liegt ausserhalb des Bereichs, der obere Rand nicht übernommen"},
+       1,
+       0,
+       0,
+       8,
+       0.0f},
+      {"0,1\r\n\"Courier New\",-1,9.5\r\n\"Arial\",-1,12\r\n3,-32000\r\nhoch\r\n",
+       {"Zeile 4: die Zahl -32000 liegt ausserhalb des Bereichs, der linke Rand nicht übernommen",
+        "Zeile 5: \"hoch\" ist keine Zahl, die Seitenhöhe nicht übernommen"},
+       1,
+       -1,
+       3,
+       0,
+       0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    UserSettings s;
+    s.Rand = {5, 5};  // what was in memory does not stay for an ignored value
+    std::vector<std::string> ignored;
+    ASSERT_TRUE(ReadSettingsBytes(c.head + tail, s, description, &ignored)) << description;
+    EXPECT_EQ(ignored, c.ignored);
+    EXPECT_EQ(s.Sprak, c.sprak);
+    EXPECT_EQ(s.Fobo[0], c.fobo0);
+    EXPECT_EQ(s.Rand[0], c.rand0);
+    EXPECT_EQ(s.Rand[1], c.rand1);
+    EXPECT_FLOAT_EQ(s.Pglen, c.pglen);
+    EXPECT_EQ(s.PathW, "C:\\Projekte\\");
+    EXPECT_EQ(s.Arpv[6], "Ingénieurs Müller");
   }
 }
 
@@ -115,10 +168,10 @@ TEST(SettingsFile, SaveMessagesAndUnmappableText) {
   r = WriteSettingsFile(path, bad, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message,
-            path + " line 11: the character \"Ł\" cannot be written in the Windows-1252 code page");
+            path + " Zeile 11: das Zeichen \"Ł\" kann im Zeichensatz Windows-1252 nicht geschrieben werden");
   EXPECT_TRUE(ReadSettingsFile(path, back, description)) << "the old file is still there";
   r = WriteSettingsFile((dir / "fehlt" / "Userh.txt").string(), sample(), 0);
-  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " No such file or directory");
+  EXPECT_EQ(r.message, (dir / "fehlt" / "Userh.txt").string() + " Datei oder Ordner nicht gefunden");
   fs::remove_all(dir);
 }
 

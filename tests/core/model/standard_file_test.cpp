@@ -32,7 +32,7 @@ TEST(StandardFile, MissingEndLineIsAReadErrorAndKeepsWhatWasRead) {
   std::vector<std::string> stdrd(kStdrdLines);
   std::string description;
   EXPECT_FALSE(LoadStandardLines(crlf({"Norm", "2", "A.2.3"}), stdrd, description));
-  EXPECT_EQ(description, "the file ends before its end line \"===\" (line 4)");
+  EXPECT_EQ(description, "Dateiende vor der Endzeile \"===\" erreicht (Zeile 4)");
   EXPECT_EQ(stdrd[2], "A.2.3");
 }
 
@@ -136,8 +136,7 @@ TEST(StandardFile, OpenWithoutEndLineKeepsLanguageAndFileLine) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(sink.error,
             "Fehler beim \xC3\x96"
-            "ffnen von /p/Standard-x.txt: the file ends before its end line "
-            "\"===\" (line 4)");
+            "ffnen von /p/Standard-x.txt: Dateiende vor der Endzeile \"===\" erreicht (Zeile 4)");
   EXPECT_EQ(s.settings.Sprak, 3);
   EXPECT_TRUE(r.fileLine.empty());
   EXPECT_EQ(s.Stdrd[2], "A.2.3") << "the lines read so far stay";
@@ -147,7 +146,7 @@ TEST(StandardFile, OpenWithoutEndLineKeepsLanguageAndFileLine) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(sink.error,
             "Fehler beim \xC3\x96"
-            "ffnen von /gibt/es/nicht.txt: No such file or directory");
+            "ffnen von /gibt/es/nicht.txt: Datei oder Ordner nicht gefunden");
   EXPECT_EQ(s.Stdrd[0], "") << "the text stays empty";
 }
 

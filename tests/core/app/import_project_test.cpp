@@ -1,12 +1,17 @@
 // The order of the import command and what each answer does.
-#include "import/import_command.h"
+#include "app/import_project.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "../import/import_test_support.h"
+#include "../model/files_support.h"
 #include "files/project_file.h"
-#include "import_test_support.h"
 
 namespace mirta {
 namespace {
@@ -25,14 +30,10 @@ class ScriptedHost final : public ImportHost {
     asked.push_back("option");
     return option;
   }
-  bool resetProject() override {
+  bool confirmReset() override {
     asked.push_back("reset");
-    if (!resetAccepted) {
-      s_.app.Handover = "NeuExit";
-      return false;
-    }
-    s_.project.components[1] = Component{};
-    return true;
+    if (!resetAccepted) s_.app.Handover = "NeuExit";
+    return resetAccepted;
   }
   std::optional<std::string> chooseFile(const std::string& p, const std::string& t,
                                         const std::string& f) override {
@@ -81,6 +82,7 @@ TEST(ImportCommand, StopsWhereTheUserStops) {
     }
     EXPECT_TRUE(sink.error.empty());
     EXPECT_EQ(s.project.materials[5].Mat, "Gipsputz weiss");
+    EXPECT_EQ(s.project.components[1].Bauteilbez, "Wand");  // nothing cleared before a file was read
 
     // A project file opened afterwards is read as a project, not as an import.
     Session saved;
@@ -153,6 +155,67 @@ TEST(ImportCommand, CsvByExtensionWithBothOptions) {
     EXPECT_EQ(s.app.FileTitle, "short");
     // A new project made by import counts as unchanged; replaced components do not.
     EXPECT_EQ(s.app.Modified, option == 1 ? 0 : -1);
+  }
+}
+
+// A file that cannot be read, of either kind and with either option, leaves
+// the project in memory exactly as it was: no empty catalog, no half-replaced
+// components under the old file name that Ctrl+S would overwrite.
+TEST(ImportCommand, DamagedFileLeavesTheProjectAsItWas) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mirta_damaged_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const std::string name : {"dolp52.dk", "short.csv"}) {
+    // The first third of the file: it ends in the middle of its data.
+    std::ifstream in(testing::fixture(name), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string damaged = (dir / name).string();
+    std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    for (int16_t option : {1, 2}) {
+      SCOPED_TRACE(name + " option " + std::to_string(option));
+      auto s = std::make_unique<Session>();
+      testing::fillProject(*s);
+      s->app.ProjectPath = "/daten/Beispiel.dh";
+      s->app.DlgPath = "/daten/Beispiel.dh";
+      s->app.FileTitle = "Beispiel";
+      s->app.Modified = -1;
+      const auto before = std::make_unique<Session>(*s);
+      ScriptedHost host(*s);
+      host.option = option;
+      host.file = damaged;
+      MessageSink sink;
+      const ImportCommandResult r = RunImportCommand(*s, host, '.', sink);
+      EXPECT_EQ(r.stage, ImportStage::Read);
+      EXPECT_FALSE(r.ok);
+      EXPECT_NE(sink.error.find("Fehler beim"), std::string::npos) << sink.error;
+      testing::expectSameProject(*before, *s);
+      EXPECT_EQ(s->app.ProjectPath, "/daten/Beispiel.dh");
+      EXPECT_EQ(s->app.FileTitle, "Beispiel");
+      EXPECT_EQ(s->app.Modified, -1);
+      EXPECT_EQ(s->app.ImportOpt, 0);
+      EXPECT_EQ(s->app.ImportType, 0);
+    }
+  }
+  fs::remove_all(dir);
+}
+
+// Option 1 makes a new project of the file: components kept at an earlier New
+// are not carried into it.
+TEST(ImportCommand, WholeProjectStartsFromEmptyComponents) {
+  Session s = testing::sessionWithCatalog();
+  s.app.KeepComponents = -1;  // the last New kept the components
+  for (int i = 16; i <= 46; ++i) {
+    s.project.components[i].Bauteilbez = "Alt " + std::to_string(i);
+    s.project.components[i].K = 1.5f;
+  }
+  ScriptedHost host(s);
+  host.option = 1;
+  host.file = testing::fixture("short.csv");
+  MessageSink sink;
+  ASSERT_TRUE(RunImportCommand(s, host, '.', sink).ok) << sink.error;
+  for (int i = 16; i <= 46; ++i) {
+    if (s.project.components[i].Bauteilbez.rfind("Alt ", 0) == 0)
+      ADD_FAILURE() << "component " << i << " kept";
   }
 }
 

@@ -1,0 +1,437 @@
+#include "gui/rooms/frmGrundlagen.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/ui/field_binding.h"
+#include "gui/ui/key_preview.h"
+#include "gui/ui/message_lines.h"
+#include "gui/ui/shell.h"
+#include "gui/ui/text_qt.h"
+#include "gui/ui/window_memory.h"
+#include "model/messages.h"
+#include "model/numeric.h"
+#include "model/project.h"
+#include "rooms/basics.h"
+#include "rooms/standard_tables.h"
+
+namespace mirta::gui {
+
+namespace {
+
+// Values beyond these are refused (the old value stays): no field of this
+// window means anything near them, and a float must never become infinite.
+constexpr double kHuge = 1e6;
+constexpr double kInt16Store = 31999.999;  // "absolute value below 32000"
+
+}  // namespace
+
+frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), session_(shell.session()) {
+  setObjectName(QStringLiteral("frmGrundlagen"));
+  buildWidgets();
+  bindFields();
+
+  keys_ = new KeyPreview(
+      this, [this](QWidget* target, QKeyEvent* e) { return handleKey(target, e->key(), e->modifiers()); });
+  keys_->setCancelButton(cmdExit);
+  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+  connect(cboStation, &QComboBox::activated, this, [this](int index) {
+    session_.project.basics.Station = static_cast<int16_t>(std::max(index, 0));
+    validate();
+    ShowBasics();
+  });
+  connect(cboGlage, &QComboBox::activated, this, [this](int index) {
+    session_.project.basics.Glage = static_cast<int16_t>(index + 1);
+    validate();
+    ShowBasics();
+  });
+  connect(cmdIns, &QPushButton::clicked, this, [this] { insertRow(true); });
+  connect(cmdDel, &QPushButton::clicked, this, [this] { deleteRow(true); });
+  connect(cmdMoveUpUpUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::First); });
+  connect(cmdMoveUpUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::TenUp); });
+  connect(cmdMoveUp, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Up); });
+  connect(cmdMoveDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Down); });
+  connect(cmdMoveDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::TenDown); });
+  connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Last); });
+
+  // Loading: the two lists, the current row on the last zone, the display.
+  setCaptions();
+  buildLists();
+  c_ = std::clamp<int>(session_.project.basics.ZoneCount, 1, kMaxZone);
+  ShowBasics();
+  shell_.windowMemory().keep(this, QStringLiteral("frmGrundlagen"), Remember::Position);
+  activate();
+}
+
+frmGrundlagen::~frmGrundlagen() {
+  // Controls losing the focus while they are destroyed commit and show nothing.
+  closing_ = true;
+  binder_->setSuspended(true);
+}
+
+void frmGrundlagen::bindFields() {
+  binder_ = new FieldBinder(this, session_, shell_.decimalSeparator());
+  Basics& b = session_.project.basics;
+  auto zone = [this]() -> Zone& { return session_.project.zones[static_cast<size_t>(c_)]; };
+
+  // Stored on every change; leaving them validates (eventFilter).
+  FieldRule onChange{.commitOn = CommitOn::Change, .blankWhenZero = false};
+  FieldRule intOnChange = onChange;
+  intOnChange.min = -kInt16Store;
+  intOnChange.max = kInt16Store;
+  intOnChange.outOfRange = OutOfRange::Keep;
+  FieldRule floatOnChange = onChange;
+  floatOnChange.min = -kHuge;
+  floatOnChange.max = kHuge;
+  floatOnChange.outOfRange = OutOfRange::Keep;
+  binder_->bindInt(
+      txtHum, [&b]() -> int16_t& { return b.Hum; }, intOnChange);
+  binder_->bindInt(
+      txtHumst, [&b]() -> int16_t& { return b.Humst; }, intOnChange);
+  binder_->bindFloat(
+      txtTenorm, [&b]() -> float& { return b.Tenorm; }, floatOnChange);
+  binder_->bindFloat(
+      txtTe0, [&b]() -> float& { return b.Te0; }, floatOnChange);
+  binder_->bindFloat(
+      txtGleinat, [&b]() -> float& { return b.Gleinat; }, floatOnChange);
+  for (QLineEdit* e : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat})
+    binder_->setAfterCommit(e, [](QLineEdit*, const CommitResult&) {});
+
+  // Stored when left.
+  FieldRule number{.min = -kHuge, .max = kHuge, .outOfRange = OutOfRange::Keep};
+  binder_->bindFloat(
+      txtN50, [&b]() -> float& { return b.N50; }, number);
+  binder_->bindText(txtZon, [zone]() -> std::string& { return zone().Zon; }, {.maxLength = 7});
+  // Room numbers: negative empties the field, above 5000 becomes 5000.
+  FieldRule room{.conversion = Conversion::Custom};
+  room.custom = [sep = shell_.decimalSeparator()](const QString& text) -> std::optional<double> {
+    double v = 0;
+    if (!parseNumber(ss(text), v, sep) || !std::isfinite(v)) return std::nullopt;
+    return std::clamp(v, 0.0, static_cast<double>(kMaxRoom));
+  };
+  binder_->bindInt(
+      txtR1, [zone]() -> int16_t& { return zone().R1; }, room);
+  binder_->bindInt(
+      txtR2, [zone]() -> int16_t& { return zone().R2; }, room);
+  FieldRule hub{
+      .min = -kInt16Store, .max = kInt16Store, .outOfRange = OutOfRange::Keep, .blankWhenZero = false};
+  hub.format = [this, zone](double v) {
+    return (v == 0 && zone().R2 == 0) ? QString() : shortestNumber(v, shell_.decimalSeparator());
+  };
+  binder_->bindInt(
+      txtHub, [zone]() -> int16_t& { return zone().Hub; }, hub);
+  binder_->bindFloat(
+      txtCda, [zone]() -> float& { return zone().Cda; }, number);
+  binder_->bindFloat(
+      txtHr, [zone]() -> float& { return zone().Hr; }, number);
+  binder_->bindFloat(
+      txtDh, [zone]() -> float& { return zone().Dh; }, number);
+  binder_->setAfterCommit([this](QLineEdit* field, const CommitResult& r) { afterCommit(field, r); });
+
+  // This window's filter runs before the binder's (installed later): proposals
+  // are in the box before it is selected, the row flow is known before the commit.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat, txtN50, txtZon, txtR1,
+                                       txtR2, txtHub, txtCda, txtHr, txtDh, cboStation, cboGlage})
+    w->installEventFilter(this);
+}
+
+void frmGrundlagen::buildLists() {
+  const int sprak = session_.settings.Sprak;
+  StationList list = BuildStationList(session_.Stdrd, sprak);
+  builtSprak_ = sprak;
+  builtStations_.clear();
+  cboStation->clear();
+  for (const StationEntry& s : list.stations) {
+    builtStations_.push_back(s.row);
+    cboStation->addItem(qs(s.name));
+  }
+  if (list.base > 0) session_.project.basics.StationBase = static_cast<int16_t>(list.base);
+}
+
+bool frmGrundlagen::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !closing_) activate();
+  if (e->type() == QEvent::WindowDeactivate && !closing_) shell_.AutosaveCheck();
+  return QWidget::event(e);
+}
+
+void frmGrundlagen::activate() {
+  // A standard file of another language or with other stations was loaded meanwhile.
+  const StationList now = BuildStationList(session_.Stdrd, session_.settings.Sprak);
+  bool same = builtSprak_ == session_.settings.Sprak && now.stations.size() == builtStations_.size();
+  for (size_t k = 0; same && k < builtStations_.size(); ++k) same = now.stations[k].row == builtStations_[k];
+  setCaptions();
+  if (!same) {
+    buildLists();
+    ShowBasics();
+  }
+  ShowZoneResults();
+  snapshot_ = BasicsFingerprint(session_.project);
+  // A failure notice shows once when the window opens, not on every return
+  // to it (closing the message box activates the window again).
+  validate(false, !activatedOnce_);
+  activatedOnce_ = true;
+  ShowBasics();
+  if (QWidget* f = focusWidget())
+    lblHlz->setText(helpFor(f));
+  else
+    lblHlz->setText(defaultHelpText(session_.settings.Sprak));
+}
+
+void frmGrundlagen::validate(bool detectChange, bool showFailures) {
+  MessageSink sink;
+  CheckBasics(session_, sink);
+  if (detectChange && ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
+  if (keptOldValue_) {
+    sink.addWarning(ss(lang(session_.settings.Sprak, " Wert unzulässig, alter Wert bleibt  ",
+                            " Valeur inadmissible, l'ancienne valeur reste  ")));
+    keptOldValue_ = false;
+  }
+  showMessages(lblMeld, lblMelo, sink);
+  if (showFailures && !sink.notices.empty())
+    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
+}
+
+void frmGrundlagen::afterCommit(QLineEdit* field, const CommitResult& result) {
+  if (result.outOfRange && !result.changed && field != txtR1 && field != txtR2) keptOldValue_ = true;
+  validate();
+  if (field == txtDh && flowPending_) c_ = RowAfterLastField(session_.project, c_);
+  flowPending_ = false;
+  ShowBasics();
+}
+
+void frmGrundlagen::ShowBasics() {
+  ApplyBasicsDefaults(session_, cboStation->count());
+  const Basics& b = session_.project.basics;
+  cboGlage->setCurrentIndex(std::clamp<int>(b.Glage, 1, 3) - 1);
+  cboStation->setCurrentIndex(b.Station);
+  const char sep = shell_.decimalSeparator();
+  lblDthum->setText(qs(FormatNum(b.Dthum, 5, 1, sep)));
+  lblCpvol->setText(qs(FormatNum(b.Cpvol, 5, 2, sep)));
+  for (QLineEdit* e : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat, txtN50}) binder_->show(e);
+  enableClimateFields();
+  ShowZones();
+}
+
+void frmGrundlagen::enableClimateFields() {
+  const ClimateFieldsEnabled on = ClimateFields(session_.settings.Sprak, session_.project.basics.Station);
+  txtHumst->setEnabled(on.humst);
+  txtTenorm->setEnabled(on.tenorm);
+  txtTe0->setEnabled(on.te0);
+}
+
+void frmGrundlagen::ShowZones() {
+  const char sep = shell_.decimalSeparator();
+  for (int r = 0; r < kTableRows; ++r) {
+    const int row = c_ - kRowsBefore + r;
+    const ZoneRowTexts t = ZoneRowView(session_.project, row, c_, sep);
+    const std::string* texts[kColumns] = {&t.number, &t.zon,  &t.r1,   &t.r2,   &t.hub,  &t.cda,  &t.hr,
+                                          &t.dh,     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    for (int col = ColNumber; col <= ColDh; ++col)
+      if (QLabel* l = cells_[static_cast<size_t>(r)][static_cast<size_t>(col)]) l->setText(qs(*texts[col]));
+  }
+  for (QLineEdit* e : {txtZon, txtR1, txtR2, txtHub, txtCda, txtHr, txtDh}) binder_->show(e);
+  ShowZoneResults();
+}
+
+void frmGrundlagen::ShowZoneResults() {
+  const char sep = shell_.decimalSeparator();
+  auto put = [](QLabel* l, const std::string& text, const std::string& tip) {
+    if (!l) return;
+    l->setText(qs(text));
+    l->setToolTip(qs(tip));
+  };
+  for (int r = 0; r < kTableRows; ++r) {
+    const ZoneRowTexts t = ZoneRowView(session_.project, c_ - kRowsBefore + r, c_, sep);
+    const auto& row = cells_[static_cast<size_t>(r)];
+    put(row[ColDttau], t.dttau, t.tipDttau);
+    put(row[ColAr], t.ar, t.tipAr);
+    put(row[ColNth], t.nth, t.tipNth);
+    put(row[ColQvsup], t.qvsup, {});
+    put(row[ColQve], t.qve, {});
+    put(row[ColQhl], t.qhl, {});
+  }
+  const ZoneRowTexts t = ZoneTotalsView(session_.project, sep);
+  put(totals_[ColAr], t.ar, {});
+  put(totals_[ColNth], t.nth, {});
+  put(totals_[ColQvsup], t.qvsup, {});
+  put(totals_[ColQve], t.qve, {});
+  put(totals_[ColQhl], t.qhl, {});
+}
+
+void frmGrundlagen::closeEvent(QCloseEvent* e) {
+  // Every field is committed once; no row flow, no redisplay.
+  closing_ = true;
+  flowPending_ = false;
+  binder_->commitAll(true);
+  binder_->setSuspended(true);
+  MessageSink sink;
+  CheckBasics(session_, sink);
+  if (ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
+  shell_.AutosaveCheck();
+  QWidget::closeEvent(e);
+}
+
+bool frmGrundlagen::eventFilter(QObject* watched, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || closing_) return QWidget::eventFilter(watched, e);
+  if (e->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) proposeFromRowAbove(edit);
+    lblHlz->setText(helpFor(w));
+  } else if (e->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    if (w == txtDh) flowPending_ = reason == Qt::TabFocusReason && c_ < kMaxZone;
+    // The fields stored on every change validate when they are left.
+    const bool onChange = w == txtHum || w == txtHumst || w == txtTenorm || w == txtTe0 || w == txtGleinat;
+    if (onChange && reason != Qt::PopupFocusReason && !binder_->suspended()) {
+      validate();
+      ShowBasics();
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmGrundlagen::proposeFromRowAbove(QLineEdit* field) {
+  ZoneField which;
+  if (field == txtHub)
+    which = ZoneField::Hub;
+  else if (field == txtCda)
+    which = ZoneField::Cda;
+  else if (field == txtHr)
+    which = ZoneField::Hr;
+  else if (field == txtDh)
+    which = ZoneField::Dh;
+  else
+    return;
+  if (const auto v = ZoneProposal(session_.project, c_, which))
+    field->setText(shortestNumber(*v, shell_.decimalSeparator()));
+}
+
+QString frmGrundlagen::helpFor(QWidget* field) const {
+  const int sprak = session_.settings.Sprak;
+  if (field == txtCda) return helpText(sprak, "F2 = Wärmespeicherkapazität", "F2 = Capacité thermique");
+  if (field == txtN50) return helpText(sprak, "F2 = Luftdichtheit", "F2 = Perméabilité");
+  if (field == txtGleinat) {
+    if (sprak == 0)
+      return helpText(0, "f i-z :   natürlich belüftet  0.5-0.8,   mechanisch belüftet  max. 1", "");
+    if (sprak == 1)
+      return helpText(1, "", "f i-z :   ventilation naturelle  0.5-0.8,   ventilation mécanique  max. 1");
+    return helpText(sprak, "f i-z :  0.5", "f i-z :  0.5");
+  }
+  return defaultHelpText(sprak);
+}
+
+bool frmGrundlagen::handleKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+  const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier;
+  if (key == Qt::Key_F1) {
+    shell_.showHelp("4_Grundlagen.hlp", "4 Bases.hlp");
+    return true;
+  }
+  if (key == Qt::Key_F2) {
+    if (target == txtN50) shell_.showStandardPicture("A.2.10");
+    if (target == txtCda) shell_.showStandardPicture("A.2.7");
+    return target == txtN50 || target == txtCda;
+  }
+  if (target == txtZon && (key == Qt::Key_F5 || key == Qt::Key_F6)) {
+    if (key == Qt::Key_F6)
+      insertRow(false);
+    else
+      deleteRow(false);
+    return true;
+  }
+  if (!qobject_cast<QLineEdit*>(target)) return false;
+  // Enter moves on like Tab (and from dh to the next row's designation).
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (plain || modifiers == Qt::KeypadModifier)) {
+    if (target == txtDh && c_ < kMaxZone) {
+      txtZon->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    focusNextChild();
+    return true;
+  }
+  if (key == Qt::Key_Tab && modifiers == Qt::NoModifier && target == txtDh && c_ < kMaxZone) {
+    txtZon->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  if (!plain || (key != Qt::Key_Up && key != Qt::Key_Down)) return false;
+  const bool up = key == Qt::Key_Up;
+  auto go = [](QWidget* to) {
+    if (to && to->isEnabled()) to->setFocus(Qt::OtherFocusReason);
+    return true;
+  };
+  if (target == txtZon) {
+    if (up && c_ == 1) return go(txtN50);
+    const Zone& z = session_.project.zones[static_cast<size_t>(c_)];
+    if (up || (z.R2 > 0 && c_ < kMaxZone)) {
+      binder_->commit(txtZon);  // the typed designation belongs to the row being left
+      goToRow(up ? c_ - 1 : c_ + 1);
+      txtZon->selectAll();
+    }
+    return true;
+  }
+  if (up) {
+    if (target == txtR1) return go(txtZon);
+    if (target == txtR2) return go(txtR1);
+    if (target == txtHub) return go(txtR2);
+    if (target == txtCda) return go(txtHub);
+    if (target == txtHr) return go(txtCda);
+    if (target == txtDh) return go(txtHr);
+    if (target == txtN50) return go(txtGleinat);
+    if (target == txtGleinat) return go(txtHum);
+    if (target == txtHum || target == txtHumst) return go(cboStation);
+    if (target == txtTenorm) return txtHumst->isEnabled() ? go(txtHumst) : true;
+    if (target == txtTe0) return go(txtTenorm);
+    return false;
+  }
+  if (target == txtN50) return go(txtZon);
+  if (target == txtGleinat) return go(txtN50);
+  if (target == txtHum) return go(txtGleinat);
+  return false;
+}
+
+void frmGrundlagen::goToRow(int row) {
+  c_ = std::clamp(row, 1, kMaxZone);
+  ShowZones();
+}
+
+void frmGrundlagen::insertRow(bool validateAfter) {
+  if (txtZon->hasFocus()) binder_->commit(txtZon);
+  const bool movesZones = HighestUsedZone(session_.project) >= c_;
+  if (!InsertZoneRow(session_.project, c_)) return;
+  // Rows in use took another zone number: the rooms' zones changed.
+  if (movesZones) MarkBasicsChanged(session_);
+  if (validateAfter) validate();
+  ShowZones();
+  txtZon->setFocus(Qt::OtherFocusReason);
+  txtZon->selectAll();
+}
+
+void frmGrundlagen::deleteRow(bool validateAfter) {
+  if (txtZon->hasFocus()) binder_->commit(txtZon);
+  const bool movesZones = HighestUsedZone(session_.project) >= c_;
+  if (!DeleteZoneRow(session_.project, c_)) return;
+  if (movesZones) MarkBasicsChanged(session_);
+  if (validateAfter) validate();
+  ShowZones();
+  txtZon->setFocus(Qt::OtherFocusReason);
+  txtZon->selectAll();
+}
+
+void frmGrundlagen::moveRow(ZoneMove where) {
+  c_ = MoveZoneRow(session_.project, c_, where);
+  ShowZones();
+  txtZon->setFocus(Qt::OtherFocusReason);
+  txtZon->selectAll();
+}
+
+}  // namespace mirta::gui

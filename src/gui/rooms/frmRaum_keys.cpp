@@ -1,0 +1,407 @@
+// frmRaum: entering fields (proposals, help line), the line flow, the keys,
+// the line and room buttons and the copy-lines dialog.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "gui/rooms/frmRaZeKop.h"
+#include "gui/rooms/frmRaum.h"
+#include "gui/ui/dialogs.h"
+#include "gui/ui/field_binding.h"
+#include "gui/ui/message_lines.h"
+#include "gui/ui/shell.h"
+#include "gui/ui/text_qt.h"
+#include "gui/ui/window_manager.h"
+
+namespace mirta::gui {
+
+namespace {
+
+void setCyan(QWidget* w, bool on) {
+  w->setStyleSheet(on ? QStringLiteral("background-color: cyan;") : QString());
+}
+
+}  // namespace
+
+bool frmRaum::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return QWidget::eventFilter(watched, e);
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+  auto* widget = static_cast<QWidget*>(watched);
+  const bool isButton = watched == cmdPrev || watched == cmdNext;
+  if (type == QEvent::FocusIn) {
+    if (reason == Qt::PopupFocusReason) return false;
+    // The designation also on the first show of the window (and on returning to it).
+    if (reason == Qt::ActiveWindowFocusReason && watched != cboRbez) return false;
+    if (watched == cboRbez) {
+      setCyan(cboRbez, true);
+      roomEntered();
+    } else if (isButton) {
+      setCyan(widget, true);
+    } else if (qobject_cast<QLineEdit*>(watched)) {
+      enterField(widget);
+    }
+    return false;
+  }
+  if (reason == Qt::PopupFocusReason) return false;
+  leaveReason_ = reason;
+  if (watched == cboRbez || isButton) setCyan(widget, false);
+  // Ti is stored on every change; leaving the field calculates.
+  if (watched == txtTi && !binder_->suspended() && !closing_ && session_.app.UnloadAll == 0) {
+    calculate();
+    detectChange();
+    ShowRoom();
+  }
+  return false;
+}
+
+void frmRaum::roomEntered() {
+  txtR->setText(QString::number(r_));
+  calculate();
+  c_ = room().LineMax;
+  ShowRoom();
+  takeSnapshot();
+  lblHlz->setText(defaultHelpText(session_.settings.Sprak));
+}
+
+void frmRaum::enterField(QWidget* field) {
+  RoomField kind = RoomField::Other;
+  if (field == txtOri)
+    kind = RoomField::Ori;
+  else if (field == txtTi)
+    kind = RoomField::Ti;
+  else if (field == txtArt)
+    kind = RoomField::Art;
+  else if (field == txtVda)
+    kind = RoomField::Vda;
+  else if (field == txtDtkstern)
+    kind = RoomField::Dtk;
+  else if (field == txtDtistern)
+    kind = RoomField::Dti;
+  else if (field == txtFc)
+    kind = RoomField::Fc;
+  else if (field == txtAab)
+    kind = RoomField::Aab;
+  else if (field == txtLt)
+    kind = RoomField::Lt;
+  lblHlz->setText(qs(RoomHelpLine(session_, r_, c_, kind)));
+
+  auto* edit = static_cast<QLineEdit*>(field);
+  auto propose = [&](std::optional<float> v) {
+    if (v && !edit->isReadOnly()) edit->setText(binder_->displayText(edit, *v));
+  };
+  const Project& p = session_.project;
+  RoomLine& ln = line();
+  if (field == txtOri) {
+    enterOrientation();
+    return;
+  }
+  for (int i = 0; i < 9; ++i)
+    if (field == txtLl[static_cast<size_t>(i)]) propose(ProposeDimension(p, r_, i));
+  if (field == txtLt) propose(ProposeLength(p, r_, c_));
+  if (field == txtBh) propose(ProposeWidthHeight(p, r_, c_));
+  if (field == txtAnz && ln.Anz == 0 && ln.Ori > 0) propose(1.0f);
+  if (field == txtTn && ln.Tn < ln.Tj && ln.Tj != 0) propose(ln.Tj);
+  if (field == txtAab && newLine_ && !txtAab->isReadOnly()) {
+    ln.Aab = 0;
+    ln.Aab = ProposeDeduction(p, r_, c_);
+    txtAab->setText(binder_->displayText(txtAab, ln.Aab));
+  }
+}
+
+void frmRaum::enterOrientation() {
+  highRoom_ = ApplyRoomGeometry(room());
+  if (advance_) {
+    ++c_;
+    advance_ = false;
+  }
+  ShowLines();
+  LockLineFields();
+  newLine_ = line().Ori == 0;
+}
+
+bool frmRaum::flowAllowed() const {
+  return !key_ && !help_ && !closing_ && leaveReason_ == Qt::TabFocusReason && c_ < kMaxLine &&
+         session_.app.UnloadAll == 0;
+}
+
+void frmRaum::lineFlow(QLineEdit* edit) {
+  if (!flowAllowed()) return;
+  if (edit == txtTn) {
+    advance_ = line().Ori != 0;
+    txtOri->setFocus(Qt::OtherFocusReason);
+  } else if (edit == txtOri && line().Ori == 0) {
+    txtVda->setFocus(Qt::OtherFocusReason);
+  } else if ((edit == txtLl[3] || edit == txtLl[6]) && edit->text().trimmed().isEmpty()) {
+    txtOri->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void frmRaum::moveFocus(QWidget* to) {
+  const bool was = key_;
+  key_ = true;
+  to->setFocus(Qt::OtherFocusReason);
+  key_ = was;
+}
+
+bool frmRaum::handleKey(QWidget* target, QKeyEvent* e) {
+  const int k = e->key();
+  if (k == Qt::Key_F1) {
+    help_ = true;
+    binder_->setSuspended(true);
+    shell_.showHelp("5_Raeume.hlp", "5 Locaux.hlp");
+    binder_->setSuspended(false);
+    help_ = false;
+    return true;
+  }
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
+      (qobject_cast<QLineEdit*>(target) || target == cboRbez)) {
+    focusNextChild();
+    return true;
+  }
+  if (target == txtOri && orientationKey(k)) return true;
+  if (k == Qt::Key_F2 || k == Qt::Key_F3 || k == Qt::Key_F4) return functionKeyF2(target, k);
+  if (k == Qt::Key_Up || k == Qt::Key_Down) return arrowKey(target, k);
+  return false;
+}
+
+bool frmRaum::orientationKey(int k) {
+  switch (k) {
+    case Qt::Key_F5:
+      insertOrDelete(false, false);
+      return true;
+    case Qt::Key_F6:
+      insertOrDelete(true, false);
+      return true;
+    case Qt::Key_F7:
+      if (c_ < kMaxLine) copyLines();
+      return true;
+    case Qt::Key_Up:
+      if (c_ == 1) {
+        moveFocus(txtLl[0]);
+        return true;
+      }
+      key_ = true;
+      binder_->commit(txtOri);
+      --c_;
+      enterOrientation();
+      txtOri->selectAll();
+      key_ = false;
+      return true;
+    case Qt::Key_Down:
+      key_ = true;
+      binder_->commit(txtOri);
+      if (line().Ori != 0 && c_ < kMaxLine) {
+        ++c_;
+        enterOrientation();
+        txtOri->selectAll();
+      } else {
+        moveFocus(txtVda);
+      }
+      key_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool frmRaum::functionKeyF2(QWidget* target, int k) {
+  // A lookup list run modally; the chosen row, or nothing when cancelled or
+  // when the list is not available.
+  auto lookup = [this](const char* key) -> std::optional<std::string> {
+    AppState& app = session_.app;
+    app.Handover = key;
+    binder_->setSuspended(true);
+    const bool shown = shell_.windows().showModal(WindowId::frmMulti);
+    binder_->setSuspended(false);
+    std::optional<std::string> row;
+    if (shown && !app.Handover.empty() && app.Handover != "Abbrechen gedrückt" && app.Handover != key)
+      row = app.Handover;
+    app.Handover.clear();
+    return row;
+  };
+  const int sprak = session_.settings.Sprak;
+  RoomLine& ln = line();
+  if (k == Qt::Key_F2 && target == txtTi) {
+    if (auto row = lookup("Innentemp")) {
+      room().Ti = TiFromLookupRow(*row);
+      storedByKey();
+      moveFocus(txtLl[0]);
+    }
+    return true;
+  }
+  if (k == Qt::Key_F2 && target == txtVda) {
+    if (auto row = lookup("MindestLW")) {
+      room().Vda = NminFromLookupRow(*row).value_or(0.0f);
+      storedByKey();
+      if (room().Vda == 0) txtVda->clear();
+      moveFocus(txtVsu);
+    }
+    return true;
+  }
+  if (k == Qt::Key_F2 && target == txtArt) {
+    if (auto row = lookup("Arten")) {
+      if (auto art = ArtFromLookupRow(*row)) {
+        ln.Art = *art;
+        storedByKey();
+        moveFocus(txtLt);
+      } else {
+        shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler Typen unverträglich"));
+      }
+    }
+    return true;
+  }
+  if (k == Qt::Key_F2 && target == txtFc) {
+    if (sprak == 2 || sprak == 3) shell_.showStandardPicture("A.2.1");
+    return true;
+  }
+  if (k == Qt::Key_F2 && (target == txtDtkstern || target == txtDtistern)) {
+    shell_.showStandardPicture("A.2.6");
+    return true;
+  }
+  if (k == Qt::Key_F2 && target == txtAab) {
+    newLine_ = true;
+    enterField(txtAab);
+    txtAab->selectAll();
+    return true;
+  }
+  if (target == txtLt) {
+    const BridgeSum kind = k == Qt::Key_F2   ? BridgeSum::Length
+                           : k == Qt::Key_F3 ? BridgeSum::Heights
+                                             : BridgeSum::Perimeter;
+    if (auto length = ThermalBridgeLength(session_.project, r_, c_, kind)) {
+      ln.Lt = *length;
+      ln.Anz = 1;
+      binder_->show(txtLt);
+      binder_->show(txtAnz);
+      txtLt->selectAll();
+    }
+    return true;
+  }
+  return k == Qt::Key_F2;
+}
+
+void frmRaum::storedByKey() {
+  // Calculated and compared at once: the window may be activated again (and
+  // take a new snapshot) before the focus leaves the field.
+  calculate();
+  detectChange();
+  ShowRoom();
+}
+
+bool frmRaum::arrowKey(QWidget* target, int k) {
+  auto open = [](QLineEdit* e) { return !e->isReadOnly(); };
+  QWidget* to = nullptr;
+  QWidget* belowAab = open(txtAab) ? static_cast<QWidget*>(txtAab) : txtAnz;
+  QWidget* aboveTj = open(txtFc) ? static_cast<QWidget*>(txtFc) : belowAab;
+  if (k == Qt::Key_Up) {
+    for (int i = 0; i < 9; ++i)
+      if (target == txtLl[static_cast<size_t>(i)])
+        to = i == 0 ? static_cast<QWidget*>(cboRbez) : txtLl[static_cast<size_t>(i - 1)];
+    if (target == txtTi)
+      to = cboRbez;
+    else if (target == txtArt)
+      to = txtOri;
+    else if (target == txtLt)
+      to = txtArt;
+    else if (target == txtBh)
+      to = txtLt;
+    else if (target == txtAnz)
+      to = open(txtBh) ? txtBh : open(txtLt) ? txtLt : txtArt;
+    else if (target == txtAab)
+      to = txtAnz;
+    else if (target == txtFc || target == txtDtkstern)
+      to = belowAab;
+    else if (target == txtTj)
+      to = aboveTj;
+    else if (target == txtTn)
+      to = open(txtTj) ? txtTj : aboveTj;
+    else if (target == txtVda)
+      to = txtOri;
+    else if (target == txtVsu || target == txtTsu)
+      to = target == txtVsu ? txtVda : txtVsu;
+    else if (target == txtVsuj)
+      to = txtVsu;
+    else if (target == txtTsuj)
+      to = txtVsuj;
+    else if (target == txtVmecinf)
+      to = txtVsuj;
+    else if (target == txtDtistern || target == txtFrh)
+      to = txtVmecinf;
+    else if (target == txtFigain)
+      to = txtFrh;
+  } else {
+    if (target == txtLl[0])
+      to = txtOri;
+    else if (target == txtVda)
+      to = txtVsu;
+    else if (target == txtVsu)
+      to = txtVsuj;
+    else if (target == txtVsuj)
+      to = txtVmecinf;
+    else if (target == txtVmecinf || target == txtDtistern)
+      to = txtFrh;
+  }
+  if (!to) return false;
+  moveFocus(to);
+  return true;
+}
+
+void frmRaum::insertOrDelete(bool insert, bool fromButton) {
+  const bool done = insert ? InsertLine(room(), c_) : DeleteLine(room(), c_);
+  if (!done) return;
+  if (insert) newLine_ = true;
+  calculate();
+  detectChange();
+  ShowRoom();
+  if (fromButton && !txtOri->hasFocus()) moveFocus(txtOri);
+  newLine_ = insert || line().Ori == 0;
+  txtOri->selectAll();
+}
+
+void frmRaum::moveLine(LineMove move) {
+  const MoveResult m = MoveLine(room(), c_, move);
+  c_ = m.line;
+  ShowLines();
+  LockLineFields();
+  if ((move != LineMove::Down || m.focusOrientation) && !txtOri->hasFocus()) moveFocus(txtOri);
+  if (txtOri->hasFocus()) {
+    newLine_ = line().Ori == 0;
+    txtOri->selectAll();
+  }
+}
+
+void frmRaum::stepRoom(int delta) {
+  r_ = std::clamp(r_ + delta, 1, kMaxRoom);
+  txtR->setText(QString::number(r_));
+  if (cboRbez->hasFocus())
+    roomEntered();
+  else
+    moveFocus(cboRbez);
+}
+
+void frmRaum::copyLines() {
+  // The dialog takes the line from SelNr and the room from the tag.
+  session_.app.SelNr = static_cast<int16_t>(c_);
+  setProperty("Tag", QString::number(r_));
+  binder_->setSuspended(true);
+  {
+    frmRaZeKop dialog(shell_, this);
+    dialog.exec();
+  }
+  binder_->setSuspended(false);
+  setProperty("Tag", QString());
+  session_.app.SelNr = 0;
+  calculate();
+  detectChange();
+  ShowRoom();
+  txtOri->setFocus(Qt::OtherFocusReason);
+  txtOri->selectAll();
+}
+
+}  // namespace mirta::gui
