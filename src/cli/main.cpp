@@ -20,6 +20,8 @@ const char* const kMainHelp =
     "                                           take over SIA 380/1 data\n"
     "  print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part all|title|components|rooms|catalog]\n"
     "        [--rooms A-B] [--components A-B]   print the reports\n"
+    "  export FILE.dh (--csv OUT.csv [--decimal-comma] | --xlsx OUT.xlsx | --json OUT.json|-)\n"
+    "                                           the room schedule of a calculated project\n"
     "options:\n"
     "  --program-dir DIR   take Userh.txt, the catalogs and the standard files from DIR\n"
     "                      instead of the folder of the program\n"
@@ -60,10 +62,9 @@ namespace {
 using namespace mirta::cli;
 
 const Command kCommands[] = {
-    {"check", runCheck, kCheckHelp},
-    {"calc", runCalc, kCalcHelp},
-    {"convert", runConvert, kConvertHelp},
-    {"print", runPrint, kPrintHelp},
+    {"check", runCheck, kCheckHelp},       {"calc", runCalc, kCalcHelp},
+    {"convert", runConvert, kConvertHelp}, {"print", runPrint, kPrintHelp},
+    {"export", runExport, kExportHelp},
 };
 
 const Command* findCommand(const std::string& name) {

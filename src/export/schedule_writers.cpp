@@ -159,6 +159,14 @@ bool writeXlsx(const RoomSchedule& s, const std::string& path, std::string& desc
 
 }  // namespace
 
+std::string ProposedSchedulePath(const std::string& projectPath, bool french) {
+  std::filesystem::path p(projectPath);
+  std::string stem = p.stem().string();
+  if (stem.empty() || stem.find_first_of("*?") != std::string::npos) stem = french ? "Projet" : "Projekt";
+  p.replace_filename(stem + (french ? "_locaux.csv" : "_Raumliste.csv"));
+  return p.string();
+}
+
 ScheduleFormat ScheduleFormatOfPath(const std::string& path) {
   const std::string p = lower(path);
   if (endsWith(p, ".xlsx")) return ScheduleFormat::Xlsx;

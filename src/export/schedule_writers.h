@@ -24,6 +24,10 @@ ScheduleFormat ScheduleFormatOfPath(const std::string& path);
 std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options = {});
 std::string ScheduleJson(const RoomSchedule& schedule);
 
+// The file proposed for the schedule of a project saved (or to be saved) as
+// projectPath: beside it, "<name>_Raumliste.csv" ("<name>_locaux.csv" in French).
+std::string ProposedSchedulePath(const std::string& projectPath, bool french);
+
 // Writes the schedule to path. On failure returns false with the reason.
 bool WriteSchedule(const RoomSchedule& schedule, ScheduleFormat format, const std::string& path,
                    CsvOptions options, std::string& description);

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "files/project_file.h"
 #include "gui/shell/frmSelect.h"
 #include "gui/ui/scripted_dialogs.h"
 #include "gui/ui/window_manager.h"
@@ -95,6 +96,7 @@ class ShellTest : public QObject {
  private Q_SLOTS:
   void startUpGerman();
   void startUpFrench();
+  void exportRoomScheduleOnlyWithCurrentResults();
   void startUpFailure_data();
   void startUpFailure();
   void menuItemsFollowTheWindowsThatExist();
@@ -147,8 +149,8 @@ void ShellTest::startUpGerman() {
   QStringList order;
   for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   QCOMPARE(order.join(QLatin1Char(' ')),
-           QStringLiteral(
-               "mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint - mnuExit"));
+           QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint "
+                          "mnuExport - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
 }
 
@@ -170,6 +172,30 @@ void ShellTest::startUpFrench() {
       {"mnuWlbgeb", "Bâ&timent"},   {"mnuBaukat", "&Catalogue matériaux"},
       {"mnuManual", "&Manuel..."}};
   for (const auto& [name, caption] : captions) QCOMPARE(h.action(name)->text(), QString::fromUtf8(caption));
+}
+
+void ShellTest::exportRoomScheduleOnlyWithCurrentResults() {
+  ProgramFolder folder;
+  Harness h(folder);
+  QVERIFY(h.start());
+  MessageSink sink;
+  h.session.app.DlgPath = std::string(MIRTA_DATA) + "/Beispiel.dh";
+  QVERIFY(ReadProjectFile(h.session, sink).ok);
+  QCOMPARE(h.action("mnuExport")->text(), QString::fromUtf8("&Export Raumliste…"));
+  auto* file = h.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+  Q_EMIT file->aboutToShow();
+  QVERIFY(h.action("mnuExport")->isEnabled());
+  const QString target = folder.path("Liste.xlsx");
+  h.dialogs.files.push_back(target);
+  h.trigger("mnuExport");
+  QVERIFY(h.dialogs.messages.empty());
+  QVERIFY(QFile::exists(target));
+  QVERIFY2(h.text("lblDatei").contains(QStringLiteral("geschrieben")), qPrintable(h.text("lblDatei")));
+  QVERIFY(h.dialogs.saveRequests.back().proposedPath.endsWith(QStringLiteral("_Raumliste.csv")));
+  // Results not current: the menu item is off when the menu opens.
+  h.session.project.basics.ResultsOk = 0;
+  Q_EMIT file->aboutToShow();
+  QVERIFY(!h.action("mnuExport")->isEnabled());
 }
 
 void ShellTest::startUpFailure_data() {

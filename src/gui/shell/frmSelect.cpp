@@ -236,13 +236,17 @@ void frmSelect::buildMenus() {
   mnuFSave = action("mnuFSave", QKeySequence(Qt::CTRL | Qt::Key_S), &frmSelect::saveProject);
   mnuFSaveUnter = action("mnuFSaveUnter", {}, &frmSelect::saveProjectAs);
   mnuPrint = action("mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &frmSelect::printProject);
+  mnuExport = action("mnuExport", {}, &frmSelect::exportRoomSchedule);
   mnuExit = action("mnuExit", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   mnuFile->addActions({mnuNeu, mnuFOpenW, mnuFOpenStandard, mnuFOpenK});
   mnuFile->addSeparator();
   mnuFile->addActions({mnuFSave, mnuFSaveUnter});
   mnuFile->addSeparator();
-  mnuFile->addAction(mnuPrint);
+  mnuFile->addActions({mnuPrint, mnuExport});
+  // The schedule needs current building results; they change in other windows.
+  connect(mnuFile, &QMenu::aboutToShow, this,
+          [this] { mnuExport->setEnabled(session_.project.basics.ResultsOk == -1); });
   mnuFile->addSeparator();
   mnuFile->addAction(mnuExit);
 
@@ -313,6 +317,7 @@ void frmSelect::refreshCaptions() {
   mnuFSave->setText(lang(sprak, "&Speichern", "Enregi&strer"));
   mnuFSaveUnter->setText(lang(sprak, "Speichern &unter...", "Enregistrer so&us..."));
   mnuPrint->setText(lang(sprak, "&Drucken...", "Im&primer..."));
+  mnuExport->setText(lang(sprak, "&Export Raumliste…", "E&xporter liste des locaux…"));
   mnuExit->setText(lang(sprak, "&Beenden", "F&ermer"));
   mnuObjekt->setText(lang(sprak, "&Objekt", "&Objet"));
   mnuBauteile->setText(lang(sprak, "&Bauteile", "&Eléments"));

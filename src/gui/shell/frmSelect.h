@@ -56,13 +56,14 @@ class frmSelect final : public QMainWindow, public Shell {
   void showPicturePath(const std::string& fullPath) override;
 
   // Menu commands.
-  void newProject();        // mnuNeu
-  void openProject();       // mnuFOpenW
-  void saveProject();       // mnuFSave
-  void saveProjectAs();     // mnuFSaveUnter
-  void printProject();      // mnuPrint
-  void loadOtherCatalog();  // Ctrl+Alt+B
-  void showManual();        // mnuManual
+  void newProject();          // mnuNeu
+  void openProject();         // mnuFOpenW
+  void saveProject();         // mnuFSave
+  void saveProjectAs();       // mnuFSaveUnter
+  void printProject();        // mnuPrint
+  void exportRoomSchedule();  // mnuExport
+  void loadOtherCatalog();    // Ctrl+Alt+B
+  void showManual();          // mnuManual
   // The open dialog for the file kind DlgKind proposing DlgPath; false when
   // cancelled (Handover = "Abbrechen gedrückt").
   bool ChooseFile();
@@ -151,6 +152,7 @@ class frmSelect final : public QMainWindow, public Shell {
   QAction* mnuFSave = nullptr;
   QAction* mnuFSaveUnter = nullptr;
   QAction* mnuPrint = nullptr;
+  QAction* mnuExport = nullptr;
   QAction* mnuExit = nullptr;
   QAction* mnuObjekt = nullptr;
   QAction* mnuBauteile = nullptr;

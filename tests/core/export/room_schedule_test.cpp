@@ -166,6 +166,12 @@ TEST(RoomSchedule, JsonAndXlsxFilesAndAFailedWriteLeavesNothing) {
   fs::remove_all(dir);
 }
 
+TEST(RoomSchedule, ProposedFileSitsBesideTheProject) {
+  EXPECT_EQ(ProposedSchedulePath("/p/Haus.dh", false), "/p/Haus_Raumliste.csv");
+  EXPECT_EQ(ProposedSchedulePath("/p/Maison.dh", true), "/p/Maison_locaux.csv");
+  EXPECT_EQ(ProposedSchedulePath("/p/*.dh", false), "/p/Projekt_Raumliste.csv");
+}
+
 TEST(RoomSchedule, FormatFollowsTheExtension) {
   EXPECT_EQ(ScheduleFormatOfPath("a/b.XLSX"), ScheduleFormat::Xlsx);
   EXPECT_EQ(ScheduleFormatOfPath("b.json"), ScheduleFormat::Json);
