@@ -2,8 +2,8 @@
 // Add one line per window here when it is built, e.g.
 //   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
 // and the import command with windows.setImportCommand(...).
-#include "gui/catalog/frmBaukat.h"
 #include "gui/building/frmWlbgeb.h"
+#include "gui/catalog/frmBaukat.h"
 #include "gui/components/frmBauteile.h"
 #include "gui/components/frmKwert.h"
 #include "gui/import/import_gui.h"
@@ -11,11 +11,11 @@
 #include "gui/reports/frmPrint.h"
 #include "gui/rooms/frmGrundlagen.h"
 #include "gui/rooms/frmRaeume.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/shell/frmBenutz.h"
 #include "gui/shell/frmBmp.h"
 #include "gui/shell/frmHlp.h"
 #include "gui/shell/frmObjekt.h"
-#include "gui/rooms/frmRaum.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/window_manager.h"
 

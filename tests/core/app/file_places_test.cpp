@@ -155,7 +155,8 @@ TEST_F(FilePlaces, DamagedUserSettingsOfferTheDeliveredOnesAndStayAsTheyAre) {
   StartupResult r = LoadStartupFiles(*s);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.deliveredSettingsOffered);
-  EXPECT_EQ(r.message.rfind("Fehler beim Oeffnen von " + own.string() + ": Dateiende vor Zeile", 0), 0u) << r.message;
+  EXPECT_EQ(r.message.rfind("Fehler beim Oeffnen von " + own.string() + ": Dateiende vor Zeile", 0), 0u)
+      << r.message;
   r = LoadStartupFiles(*s, true);
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(slurp(own), "0,7\r\n");

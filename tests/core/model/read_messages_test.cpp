@@ -67,7 +67,8 @@ TEST(ReadMessages, GermanAndFrenchDescriptions) {
          if (!ReadSettingsBytes(bytes, settings, d, &ignored, sp)) return d;
          return ignored.empty() ? std::string() : ignored[0];
        },
-       "Zeile 1: die Zahl 9 ist nicht 0, 1, 2 oder 3, die Sprach-/Normnummer nicht \xC3\xBC" "bernommen",
+       "Zeile 1: die Zahl 9 ist nicht 0, 1, 2 oder 3, die Sprach-/Normnummer nicht \xC3\xBC"
+       "bernommen",
        "ligne 1 : le nombre 9 n'est pas 0, 1, 2 ou 3, le num\xC3\xA9ro de langue/norme ignor\xC3\xA9"},
       {"a catalog with a negative code",
        [&](int sp) {
