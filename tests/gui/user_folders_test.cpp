@@ -2,6 +2,7 @@
 // cannot write: the start reads the user's settings, a damaged user copy
 // offers the delivered settings and stays as it is, and the autosave on exit
 // is written into the user's folder.
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,6 +83,7 @@ class UserFoldersTest : public QObject {
   void startReadsTheUsersSettings();
   void damagedUserSettings();
   void autosaveOnExitGoesToTheUsersFolder();
+  void openStartsInAFolderThatExists();
 };
 
 void UserFoldersTest::startReadsTheUsersSettings() {
@@ -138,6 +140,20 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   UserFoldersTest test;
   return QTest::qExec(&test, argc, argv);
+}
+
+void UserFoldersTest::openStartsInAFolderThatExists() {
+  Installed i;
+  i.open();
+  QVERIFY(i.window->startUp({}));
+  i.session.settings.PathW = "/no/such/folder/";
+  qputenv("HOME", i.user.path().toUtf8());
+  i.dialogs.files = {std::nullopt};  // the user cancels
+  auto* open = i.window->findChild<QAction*>(QStringLiteral("mnuFOpenW"));
+  QVERIFY(open);
+  open->trigger();
+  QCOMPARE(i.dialogs.openRequests.size(), size_t{1});
+  QCOMPARE(i.dialogs.openRequests[0].proposedPath, i.user.path() + QStringLiteral("/*.dh"));
 }
 
 #include "user_folders_test.moc"

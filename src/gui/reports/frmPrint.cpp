@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "app/save_project.h"
+#include "files/file_places.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -261,7 +262,7 @@ void frmPrint::print(Report report) {
   if (chkPdf->isChecked()) {
     FileRequest request;
     request.title = tr2(fr, "Speichern als PDF-Datei", "Enregistrer en fichier PDF");
-    QString folder = qs(session_.settings.PathW.empty() ? session_.programDir : session_.settings.PathW);
+    QString folder = qs(DialogStartFolder(session_, session_.settings.PathW));
     QString name = qs(session_.app.FileTitle.empty() ? std::string("MIRTA") : session_.app.FileTitle);
     request.proposedPath = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     request.filters = qtFilters(tr2(fr, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));

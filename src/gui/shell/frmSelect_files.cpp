@@ -27,10 +27,6 @@ namespace {
 
 constexpr const char* kCancelled = "Abbrechen gedrückt";
 
-bool endsWithSeparator(const std::string& path) {
-  return !path.empty() && (path.back() == '\\' || path.back() == '/');
-}
-
 }  // namespace
 
 void frmSelect::showOpenError(const std::string& message) {
@@ -72,13 +68,7 @@ void frmSelect::openProject() {
   // The question about unsaved changes first, then the file; the project in
   // memory is replaced only by a file that was chosen and could be read.
   if (!confirmDiscard()) return;
-  const std::string& pathW = session_.settings.PathW;
-  if (endsWithSeparator(pathW))
-    app.DlgPath = pathW + "*.dh";
-  else if (!pathW.empty())
-    app.DlgPath = joinPath(pathW, "*.dh");
-  else
-    app.DlgPath = joinPath(session_.programDir, "*.dh");
+  app.DlgPath = joinPath(DialogStartFolder(session_, session_.settings.PathW), "*.dh");
   app.DlgKind = 3;
   const std::optional<std::string> chosen = chooseFilePath();
   if (!chosen) return;
