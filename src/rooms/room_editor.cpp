@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "model/messages.h"
 #include "model/numeric.h"
@@ -62,7 +63,16 @@ std::string fmt(double v, int width, int decimals, char sep) {
 std::string ShortNumber(double value, char decimalSep) {
   if (!std::isfinite(value)) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", value);
+  // The fewest significant digits (up to 7) that give back the stored single
+  // value: a typed 8.22 shows as 8.22, not as 8.219999 (its nearest float).
+  // A computed value without such a short form shows with 7 digits.
+  const float stored = static_cast<float>(value);
+  int digits = 1;
+  for (; digits <= 7; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    if (std::strtof(buf, nullptr) == stored) break;
+  }
+  if (digits > 7) std::snprintf(buf, sizeof buf, "%.7g", value);
   std::string t = buf;
   if (t.find('e') != std::string::npos) {
     std::snprintf(buf, sizeof buf, "%.7f", value);

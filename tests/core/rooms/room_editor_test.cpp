@@ -252,6 +252,21 @@ TEST(RoomEditor, RowTexts) {
   EXPECT_EQ(EditRowArea(l, '.'), "");
 }
 
+TEST(RoomEditor, ShortNumbersShowWhatWasTyped) {
+  // Typed values come back as typed, not as the digits of their nearest float;
+  // computed ones keep at most 7 significant digits.
+  const struct {
+    float value;
+    char sep;
+    const char* shown;
+  } cases[] = {
+      {8.22f, '.', "8.22"},      {8.22f, ',', "8,22"},      {1234.567f, '.', "1234.567"},
+      {0.1f + 0.2f, '.', "0.3"}, {12.299999f, '.', "12.3"}, {-0.0f, '.', "0"},
+      {1.0e-5f, '.', "0.00001"}, {20.0f, '.', "20"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortNumber(c.value, c.sep), c.shown) << c.value;
+}
+
 TEST(RoomEditor, LookupRows) {
   std::string row(70, ' ');
   row.replace(0, 3, " 12");
