@@ -7,11 +7,14 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+# Formatting first: it takes a second and fails before a long build.
+bash tools/check_format.sh
+
 # The core alone, without Qt: proves the boundary.
-cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIRTA_WITH_GUI=OFF -DMIRTA_TESTS=OFF >/dev/null
+cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIRTA_WITH_GUI=OFF -DMIRTA_TESTS=OFF -DMIRTA_WERROR=ON >/dev/null
 cmake --build build-core -j "$jobs"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIRTA_SANITIZE=ON -DMIRTA_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIRTA_SANITIZE=ON -DMIRTA_BENCH=ON -DMIRTA_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
