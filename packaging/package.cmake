@@ -41,9 +41,9 @@ endforeach()
 add_custom_target(mirta_packaging_docs ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/mirta54.1.gz ${CMAKE_BINARY_DIR}/packaging/mirta54-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/mirta54)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/SOURCES.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        ${CMAKE_SOURCE_DIR}/data/SOURCES.md DESTINATION ${doc_dir})
 
 # The package: its dependencies are computed from the binaries (dpkg-shlibdeps).
 set(CPACK_GENERATOR DEB)
@@ -60,12 +60,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.mirta54.org/")
 # The reports' fixed-pitch columns need a font metric-compatible with Courier New.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design heat load of buildings and rooms per EN 12831-1")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "design heat load of buildings and rooms per EN 12831-1
- MIRTA-54 computes the design heat load of a building and of each of its
- rooms per EN 12831-1, with the national supplements of Switzerland
- (German and French), Germany and Austria, and prints it as a report.
- .
- The package holds the desktop program mirta54 and the command-line tool
- mirta54-cli (check, calculate, convert, print and export projects).")
+# The synopsis line is CPACK_PACKAGE_DESCRIPTION_SUMMARY.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "MIRTA-54 computes the design heat load of a building and of each of its
+rooms per EN 12831-1, with the national supplements of Switzerland
+(German and French), Germany and Austria, and prints it as a report.
+
+The package holds the desktop program mirta54 and the command-line tool
+mirta54-cli (check, calculate, convert, print and export projects).")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -11,7 +11,7 @@ deb=$(bash tools/package.sh "$out" | tail -1)
 echo "package: $deb"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >/dev/null
 echo "lintian:"
-lintian --no-tag-display-limit "$deb" || { echo "lintian reported errors"; exit 1; }
+lintian --tag-display-limit 0 "$deb" || { echo "lintian reported errors"; exit 1; }
 
 stamp=$(mktemp)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
