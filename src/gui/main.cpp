@@ -3,6 +3,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 
 #include "files/file_places.h"
 #include "gui/shell/frmSelect.h"
@@ -10,6 +12,11 @@
 #include "model/project.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that it works without a display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("mirta54 %s\n", MIRTA_VERSION);
+    return 0;
+  }
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("mirta54"));
   // QApplication takes the C library's number format from the user's locale;

@@ -277,7 +277,10 @@ void frmSelect::buildMenus() {
   mnuBaukat = action("mnuBaukat", {}, nullptr);
   connect(mnuBaukat, &QAction::triggered, this, [this] { windows_->show(WindowId::frmBaukat); });
   mnuManual = action("mnuManual", {}, &frmSelect::showManual);
+  mnuAbout = action("mnuAbout", {}, &frmSelect::showAbout);
   mnuKonfig->addActions({mnuBenutz, mnuBaukat, mnuManual});
+  mnuKonfig->addSeparator();
+  mnuKonfig->addAction(mnuAbout);
 }
 
 void frmSelect::refreshMenus() {
@@ -328,6 +331,7 @@ void frmSelect::refreshCaptions() {
   mnuBenutz->setText(lang(sprak, "Programm&benutzung", "&Utilisation logiciel"));
   mnuBaukat->setText(lang(sprak, "Baustoff&katalog", "&Catalogue matériaux"));
   mnuManual->setText(lang(sprak, "&Handbuch...", "&Manuel..."));
+  mnuAbout->setText(lang(sprak, "Ü&ber MIRTA-54...", "À pr&opos de MIRTA-54..."));
   refreshMenus();
   ShowSummary();
 }

@@ -64,6 +64,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void exportRoomSchedule();  // mnuExport
   void loadOtherCatalog();    // Ctrl+Alt+B
   void showManual();          // mnuManual
+  void showAbout();           // mnuAbout: program, version, standard file
   // The open dialog for the file kind DlgKind proposing DlgPath; false when
   // cancelled (Handover = "Abbrechen gedrückt").
   bool ChooseFile();
@@ -154,6 +155,7 @@ class frmSelect final : public QMainWindow, public Shell {
   QAction* mnuPrint = nullptr;
   QAction* mnuExport = nullptr;
   QAction* mnuExit = nullptr;
+  QAction* mnuAbout = nullptr;
   QAction* mnuObjekt = nullptr;
   QAction* mnuBauteile = nullptr;
   QAction* mnuGrundlagen = nullptr;
