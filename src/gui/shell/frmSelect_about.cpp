@@ -3,6 +3,7 @@
 #include "gui/shell/frmSelect.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/text_qt.h"
+#include "model/project.h"
 
 namespace mirta::gui {
 
