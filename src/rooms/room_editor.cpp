@@ -104,8 +104,7 @@ std::optional<int16_t> ReadOrientation(std::string_view typed) {
 
 std::string UnknownOrientationMessage(int sprak, std::string_view typed) {
   const std::string word = text::trim(typed);
-  if (sprak == 1)
-    return " Orientation inconnue: " + word + "   (N NE E SE S SW W NW, haut, bas, 1-10)";
+  if (sprak == 1) return " Orientation inconnue: " + word + "   (N NE E SE S SW W NW, haut, bas, 1-10)";
   return " Orientierung unbekannt: " + word + "   (N NE E SE S SW W NW, oben, unten, 1-10)";
 }
 

@@ -422,6 +422,9 @@ void frmRaum::bindFields() {
       txtFrh, [this]() -> int16_t& { return room().Frh; }, shown);
   b.bindFloat(txtFigain, f(&Room::Figain), shown);
   b.setAfterCommit([this](QLineEdit* e, const CommitResult& r) { afterCommit(e, r); });
+  // Ti is stored on every change and calculated when it is left (eventFilter):
+  // the 2 on the way to 20 is no change of the project.
+  b.setAfterCommit(txtTi, [](QLineEdit*, const CommitResult&) {});
 }
 
 void frmRaum::setCaptions() {

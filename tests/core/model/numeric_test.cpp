@@ -122,17 +122,27 @@ TEST(ScreenNumbers, ReadAPointOrACommaWhateverTheUsersSeparator) {
   // back as 20.5, and a user may type either under any locale.
   const struct {
     const char* text;
-    bool number;    // parseScreenNumber accepts the whole text
-    double value;   // its value
-    double leading; // leadingScreenNumber
+    bool number;     // parseScreenNumber accepts the whole text
+    double value;    // its value
+    double leading;  // leadingScreenNumber
   } cases[] = {
-      {"20,5", true, 20.5, 20.5},     {"20.5", true, 20.5, 20.5},    {" 2,5 ", true, 2.5, 2.5},
-      {"0.13", true, 0.13, 0.13},     {",5", true, 0.5, 0.5},        {"-0,75", true, -0.75, -0.75},
-      {"+3,", true, 3, 3},            {"1,5E-05", true, 1.5e-5, 1.5e-5},
-      {"1,2,3", false, 0, 1.2},       // one separator only: no grouping
-      {"1.234,5", false, 0, 1.234},   {"20,5 m", false, 0, 20.5},    {"20;5", false, 0, 20},
-      {",", false, 0, 0},             {"", false, 0, 0},             {"abc", false, 0, 0},
-      {"  -", false, 0, 0},           {"1e39", true, 1e39, 1e39},
+      {"20,5", true, 20.5, 20.5},
+      {"20.5", true, 20.5, 20.5},
+      {" 2,5 ", true, 2.5, 2.5},
+      {"0.13", true, 0.13, 0.13},
+      {",5", true, 0.5, 0.5},
+      {"-0,75", true, -0.75, -0.75},
+      {"+3,", true, 3, 3},
+      {"1,5E-05", true, 1.5e-5, 1.5e-5},
+      {"1,2,3", false, 0, 1.2},  // one separator only: no grouping
+      {"1.234,5", false, 0, 1.234},
+      {"20,5 m", false, 0, 20.5},
+      {"20;5", false, 0, 20},
+      {",", false, 0, 0},
+      {"", false, 0, 0},
+      {"abc", false, 0, 0},
+      {"  -", false, 0, 0},
+      {"1e39", true, 1e39, 1e39},
   };
   for (const auto& c : cases) {
     double v = -1;
@@ -155,10 +165,18 @@ TEST(ScreenNumbers, WhatIsShownReadsBackToTheStoredValue) {
     float value;
     const char* point;
   } cases[] = {
-      {20.5f, "20.5"},        {8.22f, "8.22"},          {0.13f, "0.13"},         {1.005f, "1.005"},
+      {20.5f, "20.5"},
+      {8.22f, "8.22"},
+      {0.13f, "0.13"},
+      {1.005f, "1.005"},
       {12.299999f, "12.299999"},  // not the 12.3 of seven digits, which is another float
-      {1.0e-5f, "0.00001"},   {-0.0f, "0"},             {0.0f, "0"},             {-2.5f, "-2.5"},
-      {16777216.0f, "16777216"},  {0.1f + 0.2f, "0.3"}, {1.0f / 3.0f, "0.33333334"},
+      {1.0e-5f, "0.00001"},
+      {-0.0f, "0"},
+      {0.0f, "0"},
+      {-2.5f, "-2.5"},
+      {16777216.0f, "16777216"},
+      {0.1f + 0.2f, "0.3"},
+      {1.0f / 3.0f, "0.33333334"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(screenNumberText(c.value, '.'), c.point) << c.point;
@@ -187,9 +205,9 @@ TEST(ScreenNumbers, WhatIsShownReadsBackToTheStoredValue) {
 TEST(EvalExpr, NumbersWithEitherSeparator) {
   // The result carries the user's separator; the typed numbers may have either.
   const ExprCase cases[] = {
-      {"2,5x4", 2, '.', "10"},     {"2.5x4", 2, ',', "10"},   {"20,5", 2, '.', "20.5"},
-      {"20.5", 2, ',', "20,5"},    {"1,5+2.25", 2, '.', "3.75"}, {"7,5/2", 2, ',', "3,75"},
-      {"1,2,3", 2, '.', ""},       {"2,5*2,5", 3, ',', "6,25"},
+      {"2,5x4", 2, '.', "10"},  {"2.5x4", 2, ',', "10"},      {"20,5", 2, '.', "20.5"},
+      {"20.5", 2, ',', "20,5"}, {"1,5+2.25", 2, '.', "3.75"}, {"7,5/2", 2, ',', "3,75"},
+      {"1,2,3", 2, '.', ""},    {"2,5*2,5", 3, ',', "6,25"},
   };
   for (const auto& c : cases) EXPECT_EQ(EvalExpr(c.text, c.decimals, c.sep), c.expected) << c.text;
 }
