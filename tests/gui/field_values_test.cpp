@@ -108,7 +108,8 @@ std::optional<QString> otherSeparator(const QLineEdit* e) {
 // Walks the window by Tab from its focused field until a field comes back in
 // the same place (position: the line or row the window is on), optionally
 // typing every number shown with the other separator first. Returns the
-// number of fields visited.
+// number of fields visited; retyped counts the numbers typed.
+int retyped = 0;
 int walk(
     QWidget* window, bool retype, const std::function<int()>& position = [] { return 0; }) {
   std::set<std::pair<QWidget*, int>> seen;
@@ -122,6 +123,7 @@ int walk(
       if (const auto typed = otherSeparator(edit)) {
         edit->selectAll();
         QTest::keyClicks(edit, *typed);
+        ++retyped;
       }
     }
     QTest::keyClick(f, Qt::Key_Tab);
@@ -182,6 +184,7 @@ void FieldValuesTest::walkingEveryWindowChangesNothing() {
   Fixture p;
   QCOMPARE(p.shell.decimal, shown);
   int fields = 0;
+  retyped = 0;
 
   // The room editor, room by room (each opened from the list, walked, closed).
   for (int r : kRooms) {
@@ -217,7 +220,21 @@ void FieldValuesTest::walkingEveryWindowChangesNothing() {
     fields += walk(w, retype);
     escape(w);
   }
-  QVERIFY(fields > 300);
+  // The settings (not part of the project): margins, page height, font sizes.
+  {
+    p.s().settings.Pglen = 11.7f;
+    const UserSettings settings = p.s().settings;
+    QWidget* w = p.open(WindowId::frmBenutz);
+    if (!focused() || focused()->window() != w) QTest::keyClick(w, Qt::Key_Tab);
+    fields += walk(w, retype);
+    escape(w);
+    const UserSettings& now = p.s().settings;
+    QCOMPARE(now.Pglen, settings.Pglen);
+    QCOMPARE(now.Rand, settings.Rand);
+    QCOMPARE(now.Fosi, settings.Fosi);
+  }
+  QVERIFY2(fields > 500, QByteArray::number(fields));
+  QVERIFY2(!retype || retyped > 250, QByteArray::number(retyped));
   const std::string after = projectBytes(p.s());
   QVERIFY2(after == p.before, firstDifference(p.before, after));
   QCOMPARE(p.s().app.Modified, int16_t{0});
