@@ -288,7 +288,8 @@ void frmGrundlagen::ShowZoneResults() {
 }
 
 void frmGrundlagen::closeEvent(QCloseEvent* e) {
-  // Every field is committed once; no row flow, no redisplay.
+  // Every field typed into (or showing a proposal) is committed once; no row
+  // flow, no redisplay.
   closing_ = true;
   flowPending_ = false;
   binder_->commitPending(true);
