@@ -4,7 +4,8 @@
 // project whose values have decimals in every kind of field; the saved
 // project must be the same, byte for byte. A second walk types every number
 // shown back with the other decimal separator. Then what closing commits, the
-// f i-z correction and unknown orientation words.
+// f i-z correction and unknown orientation words (with MIRTA_SHOTS=<folder>,
+// pictures of the refused word).
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -458,6 +459,13 @@ void FieldValuesTest::unknownOrientationWordStaysInTheField() {
   QCOMPARE(w->lblMeld->text(), message);
   QCOMPARE(w->txtOri->selectedText(), word);  // typing replaces the word
   QVERIFY(projectBytes(p.s()) == before);
+  // A picture to look at (only with MIRTA_SHOTS=<folder>).
+  if (const QByteArray dir = qgetenv("MIRTA_SHOTS"); !dir.isEmpty())
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/orientation_unknown_%1_%2.png")
+                                                     .arg(sprak)
+                                                     .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                              .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                                              .remove(QLatin1Char(','))));
   // Corrected: stored, the message goes, and the cursor moves on.
   QTest::keyClicks(w->txtOri, QStringLiteral("sw"));
   QTest::keyClick(w->txtOri, Qt::Key_Tab);
