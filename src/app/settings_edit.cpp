@@ -13,7 +13,7 @@ SettingsWriteResult SaveSettings(const Session& session) {
 }
 
 std::optional<int16_t> MarginFromText(std::string_view text) {
-  const double v = leadingNumber(text);
+  const double v = leadingScreenNumber(text);
   if (!std::isfinite(v) || std::fabs(v) >= 32000) return std::nullopt;
   return static_cast<int16_t>(roundHalfEven(v));
 }
@@ -22,9 +22,9 @@ int16_t MarginWhileEditing(std::string_view text, int16_t atEntry) {
   return MarginFromText(text).value_or(atEntry);
 }
 
-float PageHeightFromText(std::string_view text, char decimalSep) {
+float PageHeightFromText(std::string_view text, char /*decimalSep*/) {
   double v = 0;
-  if (!parseNumber(text, v, decimalSep) || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;
+  if (!parseScreenNumber(text, v) || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;
   return static_cast<float>(v);
 }
 

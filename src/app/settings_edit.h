@@ -17,7 +17,7 @@ namespace mirta {
 // program folder is not writable), replacing the file safely.
 SettingsWriteResult SaveSettings(const Session& session);
 
-// A margin text: its leading number rounded halves to even when its absolute
+// A margin text: its leading number (point or comma) rounded halves to even when its absolute
 // value is below 32000 (a text without a number gives 0); nothing (the margin
 // stays) otherwise.
 std::optional<int16_t> MarginFromText(std::string_view text);
@@ -25,7 +25,7 @@ std::optional<int16_t> MarginFromText(std::string_view text);
 // gives none, the margin the field had when it was entered (so that typing
 // 40000 does not leave the 4000 typed on the way).
 int16_t MarginWhileEditing(std::string_view text, int16_t atEntry);
-// A page-height text in the user's notation; 0 when it is not a number (the
+// A page-height text, with a point or a comma; 0 when it is not a number (the
 // printing then uses 10.9 inches).
 float PageHeightFromText(std::string_view text, char decimalSep);
 

@@ -44,9 +44,9 @@ int CodeOfListRow(std::string_view row) {
   return v >= 1 && v <= kMaxMaterial ? static_cast<int>(v) : 0;
 }
 
-double FieldNumber(std::string_view text, char decimalSep, bool& isNumber) {
+double FieldNumber(std::string_view text, char /*decimalSep*/, bool& isNumber) {
   double v = 0;
-  isNumber = parseNumber(text, v, decimalSep) || (decimalSep != '.' && parseNumber(text, v, '.'));
+  isNumber = parseScreenNumber(text, v);
   return isNumber ? v : 0;
 }
 

@@ -27,8 +27,8 @@ int CodeOfListRow(std::string_view row);
 // cleared), a value above 1200 gives 1200.
 int NormalizeCodeField(std::string_view text, char decimalSep = '.');
 
-// Integer value of a typed text as the fields read it (the user's separator or
-// a point; 0 when it is not a number); rounded halves to even.
+// Value of a typed text as the fields read it (a point or a comma, whatever
+// the user's separator; 0 when it is not a number).
 double FieldNumber(std::string_view text, char decimalSep, bool& isNumber);
 
 // OK with a code: true when txtCo holds a code other than 0 (store), false

@@ -10,13 +10,14 @@ namespace mirta {
 namespace {
 
 // Length of the longest prefix of s that forms a number:
-// [+-]? digits* [. digits*] [(e|E) [+-]? digits+], with at least one digit in the mantissa.
-size_t numberPrefix(std::string_view s) {
+// [+-]? digits* [. digits*] [(e|E) [+-]? digits+], with at least one digit in
+// the mantissa; with comma, a comma may stand for the point.
+size_t numberPrefix(std::string_view s, bool comma = false) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = 0;
   while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
+  if (i < s.size() && (s[i] == '.' || (comma && s[i] == ','))) {
     size_t j = i + 1;
     size_t frac = 0;
     while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j, ++frac;
@@ -37,18 +38,20 @@ size_t numberPrefix(std::string_view s) {
 }
 
 double parsePrefix(std::string_view s, size_t len) {
-  std::string_view num = s.substr(0, len);
-  if (!num.empty() && num.front() == '+') num.remove_prefix(1);
+  std::string num(s.substr(0, len));
+  if (!num.empty() && num.front() == '+') num.erase(0, 1);
+  for (char& c : num)
+    if (c == ',') c = '.';
   double v = 0;
   auto res = std::from_chars(num.data(), num.data() + num.size(), v);
   if (res.ec != std::errc()) return std::numeric_limits<double>::infinity();
   return v;
 }
 
-// A whole text as a single-precision number; false for anything else.
-bool toSingle(std::string_view text, char sep, float& out) {
+// A whole typed text as a single-precision number; false for anything else.
+bool toSingle(std::string_view text, float& out) {
   double v = 0;
-  if (!parseNumber(text, v, sep)) return false;
+  if (!parseScreenNumber(text, v)) return false;
   if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
   out = static_cast<float>(v);
   return std::isfinite(out);
@@ -159,12 +162,12 @@ std::string EvalTerm(std::string_view text, char decimalSep) {
   if (size_t p = findFrom(text, '/', 2)) pos = p, op = '/';
   if (pos == 0 || text.size() < 2) {
     float v = 0;
-    if (!toSingle(text, decimalSep, v)) return {};
+    if (!toSingle(text, v)) return {};
     return singleText(v, decimalSep);
   }
   float left = 0, right = 0;
-  if (!toSingle(text.substr(0, pos - 1), decimalSep, left)) return {};
-  if (!toSingle(text.substr(pos), decimalSep, right)) return {};
+  if (!toSingle(text.substr(0, pos - 1), left)) return {};
+  if (!toSingle(text.substr(pos), right)) return {};
   float v = 0;
   if (op == '/')
     v = right == 0 ? 0.0f : left / right;
@@ -192,11 +195,11 @@ std::string EvalExpr(std::string_view text, int16_t decimals, char decimalSep) {
   }
   float sum = 0;
   std::string v1 = EvalTerm(t1, decimalSep);
-  if (v1.empty() || !toSingle(v1, decimalSep, sum)) return {};
+  if (v1.empty() || !toSingle(v1, sum)) return {};
   auto apply = [&](size_t p, std::string_view term) {
     std::string v = EvalTerm(term, decimalSep);
     float x = 0;
-    if (v.empty() || !toSingle(v, decimalSep, x)) return false;
+    if (v.empty() || !toSingle(v, x)) return false;
     sum = text[p - 1] == '+' ? sum + x : sum - x;
     return std::isfinite(sum);
   };
@@ -279,6 +282,50 @@ bool parseNumber(std::string_view s, double& out, char decimalSep) {
   if (!std::isfinite(v)) return false;
   out = v;
   return true;
+}
+
+bool parseScreenNumber(std::string_view s, double& out) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return false;
+  size_t e = s.find_last_not_of(' ');
+  const std::string_view t = s.substr(b, e - b + 1);
+  size_t len = numberPrefix(t, true);
+  if (len == 0 || len != t.size()) return false;
+  double v = parsePrefix(t, len);
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+size_t screenNumberLength(std::string_view s) {
+  const size_t i = s.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  const size_t len = numberPrefix(s.substr(i), true);
+  return len == 0 ? 0 : i + len;
+}
+
+double leadingScreenNumber(std::string_view s) {
+  size_t i = s.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  s.remove_prefix(i);
+  size_t len = numberPrefix(s, true);
+  if (len == 0) return 0;
+  double v = parsePrefix(s, len);
+  return std::isfinite(v) ? v : 0;
+}
+
+std::string screenNumberText(double value, char decimalSep) {
+  if (!std::isfinite(value)) return "0";
+  char buf[400];
+  const float single = static_cast<float>(value);
+  // The shortest digits that give back the single value; a value beyond single
+  // precision (no field stores one) in the digits of the double.
+  auto res = std::isfinite(single) ? std::to_chars(buf, buf + sizeof buf, single, std::chars_format::fixed)
+                                   : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (res.ec != std::errc()) return "0";
+  std::string text(buf, res.ptr);
+  if (text == "-0") text = "0";
+  return withSeparator(std::move(text), decimalSep);
 }
 
 }  // namespace mirta

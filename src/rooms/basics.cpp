@@ -193,18 +193,24 @@ int16_t HighestUsedZone(const Project& project) {
   return 0;
 }
 
-void ApplyBasicsDefaults(Session& session, int stationCount) {
+bool ApplyBasicsDefaults(Session& session, int stationCount) {
   Basics& b = session.project.basics;
   const int sprak = session.settings.Sprak;
   const bool swiss = sprak == 0 || sprak == 1;
-  if (b.Glage == 0) b.Glage = 2;
-  if (b.Station > stationCount - 1) b.Station = static_cast<int16_t>(stationCount - 1);
-  if (b.Gleinat == 0) b.Gleinat = swiss ? 0.8f : 0.5f;
+  bool changed = false;
+  auto set = [&changed](auto& value, auto to) {
+    value = to;
+    changed = true;
+  };
+  if (b.Glage == 0) set(b.Glage, int16_t{2});
+  if (b.Station > stationCount - 1) set(b.Station, static_cast<int16_t>(stationCount - 1));
+  if (b.Gleinat == 0) set(b.Gleinat, swiss ? 0.8f : 0.5f);
   Zone& z = session.project.zones[1];
-  if (z.Zon.empty()) z.Zon = "...";
-  if (z.R1 == 0) z.R1 = 1;
-  if (z.R2 == 0) z.R2 = kMaxRoom;
-  if (z.Cda == 0) z.Cda = swiss ? 30.0f : 15.0f;
+  if (z.Zon.empty()) set(z.Zon, std::string("..."));
+  if (z.R1 == 0) set(z.R1, int16_t{1});
+  if (z.R2 == 0) set(z.R2, static_cast<int16_t>(kMaxRoom));
+  if (z.Cda == 0) set(z.Cda, swiss ? 30.0f : 15.0f);
+  return changed;
 }
 
 double BasicsFingerprint(const Project& project) {

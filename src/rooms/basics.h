@@ -25,8 +25,9 @@ int16_t HighestUsedZone(const Project& project);
 // Defaults applied before the basics are shown: shielding 0 -> 2, the station
 // clamped to the list (stationCount - 1, -1 for an empty list), fi-z 0 -> 0.8
 // (standards 0, 1) or 0.5 (2, 3), and zone 1 "..." with rooms 1..5000 and Ceff
-// 30 (standards 0, 1) or 15 (2, 3) where its values are empty.
-void ApplyBasicsDefaults(Session& session, int stationCount);
+// 30 (standards 0, 1) or 15 (2, 3) where its values are empty. True when a
+// value changed.
+bool ApplyBasicsDefaults(Session& session, int stationCount);
 
 // Sum of the values whose change invalidates the room and building results.
 double BasicsFingerprint(const Project& project);

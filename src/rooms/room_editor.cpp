@@ -86,17 +86,26 @@ std::string ShortNumber(double value, char decimalSep) {
   return t;
 }
 
-int16_t OrientationFromText(std::string_view typed) {
+int16_t OrientationFromText(std::string_view typed) { return ReadOrientation(typed).value_or(int16_t{0}); }
+
+std::optional<int16_t> ReadOrientation(std::string_view typed) {
   static const char* const words[] = {"NE", "E", "SE", "S", "SW", "W", "NW", "N"};
   const std::string t = text::upper(text::trim(typed));
   for (int k = 0; k < 8; ++k)
     if (t == words[k]) return static_cast<int16_t>(k + 1);
-  if (text::startsWith(t, "O") || text::startsWith(t, "H")) return 9;
-  if (text::startsWith(t, "U") || text::startsWith(t, "B")) return 10;
-  const double v = leadingNumber(t);
-  if (v <= 0) return 0;
-  if (v > 10) return 10;
+  if (text::startsWith(t, "O") || text::startsWith(t, "H")) return int16_t{9};
+  if (text::startsWith(t, "U") || text::startsWith(t, "B")) return int16_t{10};
+  if (!t.empty() && screenNumberLength(t) == 0) return std::nullopt;
+  const double v = leadingScreenNumber(t);
+  if (v <= 0) return int16_t{0};
+  if (v > 10) return int16_t{10};
   return static_cast<int16_t>(roundHalfEven(v));
+}
+
+std::string UnknownOrientationMessage(int sprak, std::string_view typed) {
+  const std::string word = text::trim(typed);
+  if (sprak == 1) return " Orientation inconnue: " + word + "   (N NE E SE S SW W NW, haut, bas, 1-10)";
+  return " Orientierung unbekannt: " + word + "   (N NE E SE S SW W NW, oben, unten, 1-10)";
 }
 
 bool IsGlazed(const Component& c) { return c.G > 0; }

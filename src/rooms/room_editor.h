@@ -19,7 +19,14 @@ namespace mirta {
 // E, SE, S, SW, W, NW, N (any case), a text beginning with O or H (up, "oben",
 // "haut") 9, with U or B (down, "unten", "bas") 10, otherwise the leading
 // number rounded, above 10 giving 10 and 0 or less giving 0 (empty line).
+// The number may be typed with a point or a comma.
 int16_t OrientationFromText(std::string_view text);
+// As OrientationFromText, but nothing for a word the field does not know
+// ("SO", "xyz": not empty, none of the words, not beginning with a number):
+// the line keeps its orientation and the error line says so.
+std::optional<int16_t> ReadOrientation(std::string_view text);
+// The error line for such a word, with the words the field knows.
+std::string UnknownOrientationMessage(int sprak, std::string_view typed);
 
 // Kinds of component, as the editor distinguishes them.
 bool IsGlazed(const Component& c);

@@ -104,7 +104,7 @@ RoomListCaptions RoomListTexts(int sprak) {
 
 int RoomListField(const std::string& textValue, bool* replaced) {
   if (replaced) *replaced = false;
-  const double v = leadingNumber(textValue);
+  const double v = leadingScreenNumber(textValue);
   if (!(v > 0)) return 0;
   if (v > kMaxRoom) {
     if (replaced) *replaced = true;

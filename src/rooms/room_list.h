@@ -37,7 +37,7 @@ struct RoomListCaptions {
 };
 RoomListCaptions RoomListTexts(int sprak);
 
-// A field of the list: the rounded leading number, 0 for an empty or
+// A field of the list: the rounded leading number (point or comma), 0 for an empty or
 // negative entry; above 5000 gives 5000 and *replaced = true (the field then
 // shows 5000).
 int RoomListField(const std::string& text, bool* replaced = nullptr);

@@ -122,8 +122,8 @@ void FrmRaumTest::typesAWholeRoom() {
   // Geometry: 4 x 5, the width proposal 1 overwritten, hr1 2.5 from the zone.
   e.type(QStringLiteral("4"));
   QCOMPARE(w.txtLl[1]->text(), QStringLiteral("1"));
-  e.type(QStringLiteral("2,5x2"));  // an expression with a comma: not valid with a point
-  QCOMPARE(e.room().Ll[1], 0.0f);
+  e.type(QStringLiteral("2,5x2"));  // an expression with a comma, read under a point as well
+  QCOMPARE(e.room().Ll[1], 5.0f);
   QTest::keyClick(w.txtLl[2], Qt::Key_Up);
   QCOMPARE(e.focus(), static_cast<QWidget*>(w.txtLl[1]));
   e.type(QStringLiteral("2.5x2"));
@@ -250,26 +250,28 @@ void FrmRaumTest::typesAWholeRoom() {
 void FrmRaumTest::orientationWords_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<int>("ori");
-  QTest::addColumn<bool>("toVentilation");
-  QTest::newRow("sw") << "sw" << 5 << false;
-  QTest::newRow("oben") << "oben" << 9 << false;
-  QTest::newRow("h") << "h" << 9 << false;
-  QTest::newRow("12") << "12" << 10 << false;
-  QTest::newRow("0") << "0" << 0 << true;
-  QTest::newRow("word not in the table") << "xy" << 0 << true;
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("sw") << "sw" << 5 << "txtArt";
+  QTest::newRow("oben") << "oben" << 9 << "txtArt";
+  QTest::newRow("h") << "h" << 9 << "txtArt";
+  QTest::newRow("12") << "12" << 10 << "txtArt";
+  QTest::newRow("0") << "0" << 0 << "txtVda";
+  QTest::newRow("empty") << "" << 0 << "txtVda";
+  // A word the field does not know: the line stays as it was, the cursor too.
+  QTest::newRow("word not in the table") << "xy" << 0 << "txtOri";
 }
 
 void FrmRaumTest::orientationWords() {
   QFETCH(QString, typed);
   QFETCH(int, ori);
-  QFETCH(bool, toVentilation);
+  QFETCH(QString, focus);
   Session s = catalogue();
   mirta::testing::room(s, 1, "Zimmer", 4, 5, 2.5f);
   Editor e(std::move(s));
   e.w->txtOri->setFocus(Qt::MouseFocusReason);
   e.type(typed);
   QCOMPARE(int(e.line(1).Ori), ori);
-  QCOMPARE(e.focus(), toVentilation ? static_cast<QWidget*>(e.w->txtVda) : e.w->txtArt);
+  QCOMPARE(e.focus()->objectName(), focus);
 }
 
 void FrmRaumTest::refusedEntriesDoNotCalculate() {

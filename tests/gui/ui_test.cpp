@@ -28,6 +28,8 @@ class UiTest : public QObject {
   void keepLeavesStoredValue();
   void commitOnChange();
   void closingCommitKeepsValueOfBadText();
+  void untouchedFieldsKeepTheirValue();
+  void closingCommitsOnlyPendingFields();
   void focusLossCommitsSelectsAndHints();
   void keysTypedRightAfterEnteringReplaceTheText();
   void keyPreviewSeesKeysFirstAndEscapeClicksCancel();
@@ -82,6 +84,13 @@ void UiTest::floatConversions_data() {
   QTest::newRow("clamped low") << "clamp01" << '.' << "-3" << 0.f << "" << true;
   QTest::newRow("outside gives 0") << "zero-2..20" << '.' << "25" << 0.f << "" << true;
   QTest::newRow("inside kept") << "zero-2..20" << '.' << "-2" << -2.f << "-2" << false;
+  // Either decimal separator whatever the user's; shown with the user's.
+  QTest::newRow("number comma under a point") << "number" << '.' << "3,5" << 3.5f << "3.5" << false;
+  QTest::newRow("number point under a comma") << "number" << ',' << "0.13" << 0.13f << "0,13" << false;
+  QTest::newRow("leading comma") << "leading" << ',' << "20,5 Grad" << 20.5f << "20,5" << false;
+  QTest::newRow("leading comma under a point") << "leading" << '.' << "20,5" << 20.5f << "20.5" << false;
+  QTest::newRow("expression comma under a point") << "expr2" << '.' << "2,5x4" << 10.f << "10" << false;
+  QTest::newRow("expression point under a comma") << "expr2" << ',' << "7.5/2" << 3.75f << "3,75" << false;
 }
 
 void UiTest::floatConversions() {
@@ -197,6 +206,94 @@ void UiTest::closingCommitKeepsValueOfBadText() {
   QCOMPARE(va, 1.f);   // not convertible: unchanged while closing
   QCOMPARE(vb, 4.5f);  // convertible: stored
   QCOMPARE(steps, 0);  // no after-commit steps while closing
+}
+
+void UiTest::untouchedFieldsKeepTheirValue() {
+  // A field left as it was shown keeps the stored value, even where the text
+  // stands for it only roughly (rounded, or blank because it does not apply).
+  Session session;
+  QWidget window;
+  auto* rounded = new QLineEdit(&window);
+  auto* blank = new QLineEdit(&window);
+  float u = 0.2534f, b = 7.0f;
+  int steps = 0;
+  FieldBinder binder(&window, session, ',');
+  binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
+  binder.bindFloat(rounded, [&]() -> float& { return u; }, {.format = [](double v) {
+                     return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+                   }});
+  binder.bindFloat(blank, [&]() -> float& { return b; });
+  binder.showAll();
+  binder.showAs(blank, QString());
+  QCOMPARE(rounded->text(), QStringLiteral("0,25"));
+  QVERIFY(!binder.pending(rounded) && !binder.pending(blank));
+  CommitResult r = binder.commit(rounded);
+  QCOMPARE(u, 0.2534f);
+  QVERIFY(!r.changed);
+  binder.commit(blank);
+  QCOMPARE(b, 7.0f);
+  QCOMPARE(steps, 2);  // the window's step runs all the same (recalculation, line flow)
+  // A proposal put there by the window, and a text typed by the user (even
+  // the one shown), are stored.
+  blank->setText(QStringLiteral("1"));
+  QVERIFY(binder.pending(blank));
+  binder.commit(blank);
+  QCOMPARE(b, 1.0f);
+  rounded->selectAll();
+  QTest::keyClicks(rounded, QStringLiteral("0,25"));
+  QVERIFY(binder.pending(rounded));
+  binder.commit(rounded);
+  QCOMPARE(u, 0.25f);
+  QVERIFY(!binder.pending(rounded));
+}
+
+void UiTest::closingCommitsOnlyPendingFields() {
+  Session session;
+  QWidget window;
+  auto* typed = new QLineEdit(&window);
+  auto* proposed = new QLineEdit(&window);
+  auto* untouched = new QLineEdit(&window);
+  auto* word = new QLineEdit(&window);
+  float a = 1, b = 0, c = 2.5f;
+  int16_t ori = 4;
+  int steps = 0;
+  FieldBinder binder(&window, session, ',');
+  binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
+  binder.bindFloat(typed, [&]() -> float& { return a; });
+  binder.bindFloat(proposed, [&]() -> float& { return b; });
+  binder.bindFloat(untouched, [&]() -> float& { return c; }, {.conversion = Conversion::LeadingNumber});
+  binder.bindInt(word, [&]() -> int16_t& { return ori; },
+                 {.conversion = Conversion::Custom,
+                  .custom = [](const QString& t) -> std::optional<double> {
+                    if (t == QLatin1String("S")) return 4;
+                    return std::nullopt;
+                  },
+                  .invalidKeeps = true});
+  binder.showAll();
+  QCOMPARE(untouched->text(), QStringLiteral("2,5"));
+  typed->selectAll();
+  QTest::keyClicks(typed, QStringLiteral("3,25"));
+  proposed->setText(QStringLiteral("1"));
+  word->setText(QStringLiteral("xyz"));
+  QCOMPARE(binder.commitPending(true), 3);
+  QCOMPARE(a, 3.25f);
+  QCOMPARE(b, 1.0f);
+  QCOMPARE(c, 2.5f);  // "2,5" is not read by a point-only rule any more, nor at all
+  QCOMPARE(ori, int16_t{4});
+  QCOMPARE(steps, 0);
+  // Not closing: a word that cannot be converted keeps the value and the text.
+  word->setText(QStringLiteral("abc"));
+  const CommitResult r = binder.commit(word);
+  QVERIFY(!r.converted);
+  QCOMPARE(ori, int16_t{4});
+  QCOMPARE(word->text(), QStringLiteral("abc"));
+  QCOMPARE(steps, 1);
+  // As if left: with the after-commit steps.
+  binder.showAll();
+  typed->selectAll();
+  QTest::keyClicks(typed, QStringLiteral("9"));
+  QCOMPARE(binder.commitPending(false), 1);
+  QCOMPARE(steps, 2);
 }
 
 void UiTest::focusLossCommitsSelectsAndHints() {

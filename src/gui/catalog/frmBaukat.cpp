@@ -23,6 +23,7 @@
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
+#include "model/numeric.h"
 
 namespace mirta::gui {
 namespace {
@@ -238,7 +239,8 @@ void frmBaukat::loadCode(int code) {
   txtCo->setText(QString::number(code));
   txtMat->setText(qs(m.Mat));
   txtRho->setText(m.Mat.empty() ? QString() : QString::number(m.Rho));
-  txtLa->setText(m.Mat.empty() ? QString() : shortestNumber(m.La, sep));
+  // The digits that read back to the stored value: storing unchanged fields changes nothing.
+  txtLa->setText(m.Mat.empty() ? QString() : qs(screenNumberText(m.La, sep)));
   txtMatbem->setText(qs(m.Matbem));
 }
 

@@ -146,7 +146,7 @@ void frmBauteile::rebuild() {
 
 void frmBauteile::numberTyped(const QString& typed) {
   double v = 0;
-  if (!parseNumber(ss(typed.trimmed()), v, shell_.decimalSeparator())) v = leadingNumber(ss(typed));
+  if (!parseScreenNumber(ss(typed.trimmed()), v)) v = leadingScreenNumber(ss(typed));
   const int number = listTypedNumber(v);
   if (std::abs(v) > kMaxComponent) txtAr->setText(QString::number(number));
   chosen_ = number;

@@ -80,9 +80,8 @@ frmKwert::~frmKwert() {
 }
 
 void frmKwert::closeEvent(QCloseEvent* e) {
-  // What is typed in the focused field is stored, as if the field were left.
-  if (!closing_ && session_.app.UnloadAll == 0)
-    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) binder_->commit(edit);
+  // What is typed (or proposed) in any field is stored, as if the field were left.
+  if (!closing_ && session_.app.UnloadAll == 0) binder_->commitPending(false);
   closing_ = true;
   binder_->setSuspended(true);
   QWidget::closeEvent(e);
@@ -439,7 +438,7 @@ void frmKwert::bindFields() {
   const FieldRule code{.conversion = Conversion::Custom,
                        .custom = [this](const QString& t) -> std::optional<double> {
                          double v = 0;
-                         if (!parseNumber(ss(t.trimmed()), v, sep_)) return std::nullopt;
+                         if (!parseScreenNumber(ss(t.trimmed()), v)) return std::nullopt;
                          return static_cast<double>(codeToStore(v));
                        }};
   for (int j = 1; j <= 9; ++j) {

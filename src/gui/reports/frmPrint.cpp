@@ -168,7 +168,7 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
 frmPrint::~frmPrint() = default;
 
 void frmPrint::storeRange(QLineEdit* box, int16_t& value) {
-  double v = leadingNumber(box->text().toStdString());
+  double v = leadingScreenNumber(box->text().toStdString());
   if (v > -32000 && v < 32000) value = static_cast<int16_t>(roundHalfEven(v));
 }
 

@@ -114,9 +114,9 @@ void frmGrundlagen::bindFields() {
   binder_->bindText(txtZon, [zone]() -> std::string& { return zone().Zon; }, {.maxLength = 7});
   // Room numbers: negative empties the field, above 5000 becomes 5000.
   FieldRule room{.conversion = Conversion::Custom};
-  room.custom = [sep = shell_.decimalSeparator()](const QString& text) -> std::optional<double> {
+  room.custom = [](const QString& text) -> std::optional<double> {
     double v = 0;
-    if (!parseNumber(ss(text), v, sep) || !std::isfinite(v)) return std::nullopt;
+    if (!parseScreenNumber(ss(text), v) || !std::isfinite(v)) return std::nullopt;
     return std::clamp(v, 0.0, static_cast<double>(kMaxRoom));
   };
   binder_->bindInt(
@@ -204,9 +204,27 @@ void frmGrundlagen::validate(bool detectChange, bool showFailures) {
 
 void frmGrundlagen::afterCommit(QLineEdit* field, const CommitResult& result) {
   if (result.outOfRange && !result.changed && field != txtR1 && field != txtR2) keptOldValue_ = true;
+  const bool keptOld = keptOldValue_;
   validate();
   if (field == txtDh && flowPending_) c_ = RowAfterLastField(session_.project, c_);
   flowPending_ = false;
+  showValidated(keptOld);
+}
+
+void frmGrundlagen::validateAndShow() {
+  const bool keptOld = keptOldValue_;
+  validate();
+  showValidated(keptOld);
+}
+
+void frmGrundlagen::showValidated(bool keptOld) {
+  // A default replaced what the check refused (f i-z "abc" stores 0 and is
+  // shown as 0.8): checked again, so that the message lines speak of the
+  // values shown, not of the 0 replaced.
+  if (ApplyBasicsDefaults(session_, cboStation->count())) {
+    keptOldValue_ = keptOld;
+    validate();
+  }
   ShowBasics();
 }
 
@@ -270,11 +288,15 @@ void frmGrundlagen::ShowZoneResults() {
 }
 
 void frmGrundlagen::closeEvent(QCloseEvent* e) {
-  // Every field is committed once; no row flow, no redisplay.
+  // Every field typed into (or showing a proposal) is committed once; no row
+  // flow, no redisplay.
   closing_ = true;
   flowPending_ = false;
-  binder_->commitAll(true);
+  binder_->commitPending(true);
   binder_->setSuspended(true);
+  // The values the window shows for empty ones (f i-z 0.8) are the ones checked
+  // and calculated with, not the 0 of a text that was no number.
+  ApplyBasicsDefaults(session_, cboStation->count());
   MessageSink sink;
   CheckBasics(session_, sink);
   if (ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
@@ -293,10 +315,7 @@ bool frmGrundlagen::eventFilter(QObject* watched, QEvent* e) {
     if (w == txtDh) flowPending_ = reason == Qt::TabFocusReason && c_ < kMaxZone;
     // The fields stored on every change validate when they are left.
     const bool onChange = w == txtHum || w == txtHumst || w == txtTenorm || w == txtTe0 || w == txtGleinat;
-    if (onChange && reason != Qt::PopupFocusReason && !binder_->suspended()) {
-      validate();
-      ShowBasics();
-    }
+    if (onChange && reason != Qt::PopupFocusReason && !binder_->suspended()) validateAndShow();
   }
   return QWidget::eventFilter(watched, e);
 }

@@ -127,6 +127,8 @@ class frmGrundlagen final : public QWidget {
 
   void afterCommit(QLineEdit* field, const CommitResult& result);
   // Validation, change detection and the message lines.
+  void validateAndShow();
+  void showValidated(bool keptOld);
   void validate(bool detectChange = true, bool showFailures = true);
   // Defaults, scalars, zone rows and zone results.
   void ShowBasics();

@@ -24,7 +24,7 @@ namespace {
 
 // The rounded leading number of a text when it is below 30000.
 void storeNumber(const QString& text, int& target) {
-  const double v = roundHalfEven(leadingNumber(ss(text)));
+  const double v = roundHalfEven(leadingScreenNumber(ss(text)));
   if (std::fabs(v) < 30000) target = static_cast<int>(v);
 }
 

@@ -367,12 +367,17 @@ void frmRaum::bindFields() {
   for (int i = 0; i < 9; ++i)
     b.bindFloat(
         txtLl[static_cast<size_t>(i)], [this, i]() -> float& { return room().Ll[i]; }, expression2);
+  // An unknown orientation word keeps the line's orientation (afterCommit says so).
   b.bindInt(txtOri, li(&RoomLine::Ori),
             {.conversion = Conversion::Custom,
-             .custom = [](const QString& t) -> std::optional<double> { return OrientationFromText(ss(t)); }});
+             .custom = [](const QString& t) -> std::optional<double> {
+               if (const auto ori = ReadOrientation(ss(t))) return *ori;
+               return std::nullopt;
+             },
+             .invalidKeeps = true});
   b.bindInt(txtArt, li(&RoomLine::Art),
             {.conversion = Conversion::Custom, .custom = [](const QString& t) -> std::optional<double> {
-               const double v = leadingNumber(ss(t));
+               const double v = leadingScreenNumber(ss(t));
                return v < 0 ? 1.0 : v > kMaxComponent ? double(kMaxComponent) : v;
              }});
   b.bindFloat(txtLt, lf(&RoomLine::Lt), expression2);
@@ -391,7 +396,7 @@ void frmRaum::bindFields() {
             {.conversion = Conversion::Custom, .custom = [this](const QString& t) -> std::optional<double> {
                // At least Tj; a number that cannot be stored gives Tj as well.
                const double tj = line().Tj;
-               const double v = roundHalfEven(leadingNumber(ss(t)));
+               const double v = roundHalfEven(leadingScreenNumber(ss(t)));
                if (!(std::fabs(v) <= 32767) || v < tj) return tj;
                return v;
              }});
@@ -417,6 +422,9 @@ void frmRaum::bindFields() {
       txtFrh, [this]() -> int16_t& { return room().Frh; }, shown);
   b.bindFloat(txtFigain, f(&Room::Figain), shown);
   b.setAfterCommit([this](QLineEdit* e, const CommitResult& r) { afterCommit(e, r); });
+  // Ti is stored on every change and calculated when it is left (eventFilter):
+  // the 2 on the way to 20 is no change of the project.
+  b.setAfterCommit(txtTi, [](QLineEdit*, const CommitResult&) {});
 }
 
 void frmRaum::setCaptions() {

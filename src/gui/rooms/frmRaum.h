@@ -102,6 +102,8 @@ class frmRaum final : public QWidget {
   bool flowAllowed() const;
   bool handleKey(QWidget* target, QKeyEvent* key);
   bool orientationKey(int key);
+  bool refuseUnknownOrientation();
+  void unknownOrientation();
   bool functionKeyF2(QWidget* target, int key);
   bool arrowKey(QWidget* target, int key);
   void storedByKey();

@@ -159,6 +159,10 @@ bool frmRaum::handleKey(QWidget* target, QKeyEvent* e) {
     help_ = false;
     return true;
   }
+  // An unknown orientation word: the cursor stays in the field.
+  const bool leaves = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter ||
+                      k == Qt::Key_Up || k == Qt::Key_Down;
+  if (target == txtOri && leaves && refuseUnknownOrientation()) return true;
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
       (qobject_cast<QLineEdit*>(target) || target == cboRbez)) {
     focusNextChild();
@@ -168,6 +172,19 @@ bool frmRaum::handleKey(QWidget* target, QKeyEvent* e) {
   if (k == Qt::Key_F2 || k == Qt::Key_F3 || k == Qt::Key_F4) return functionKeyF2(target, k);
   if (k == Qt::Key_Up || k == Qt::Key_Down) return arrowKey(target, k);
   return false;
+}
+
+bool frmRaum::refuseUnknownOrientation() {
+  if (ReadOrientation(ss(txtOri->text()))) return false;
+  unknownOrientation();
+  return true;
+}
+
+void frmRaum::unknownOrientation() {
+  // The line keeps its orientation; the word stays selected for correcting.
+  sink_.setError(UnknownOrientationMessage(session_.settings.Sprak, ss(txtOri->text())));
+  showMessages(lblMeld, lblMelo, sink_);
+  txtOri->selectAll();
 }
 
 bool frmRaum::orientationKey(int k) {

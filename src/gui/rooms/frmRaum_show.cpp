@@ -89,6 +89,10 @@ void frmRaum::detectChange() {
 }
 
 void frmRaum::afterCommit(QLineEdit* edit, const CommitResult& result) {
+  if (edit == txtOri && !result.converted) {
+    unknownOrientation();
+    return;
+  }
   // Out-of-range entries of these fields are set to 0 without a calculation;
   // when that 0 replaced another stored value the room is calculated all the
   // same, so that results and change detection never lag behind the inputs.
@@ -167,16 +171,17 @@ void frmRaum::ShowLines() {
   RoomLine& ln = line();
   setText(rows[10].n, std::to_string(c_));
   for (QLineEdit* e : {txtOri, txtArt, txtLt, txtAnz, txtFc, txtDtkstern}) binder_->show(e);
-  setText(txtBh, ln.Ori != 0 && ln.Bh != 0 ? ss(binder_->displayText(txtBh, ln.Bh)) : std::string());
-  setText(txtAab, ln.Aab > 0 ? ss(binder_->displayText(txtAab, ln.Aab)) : std::string());
+  // Blank where a value does not apply: leaving such a field keeps the value.
+  binder_->showAs(txtBh, ln.Ori != 0 && ln.Bh != 0 ? binder_->displayText(txtBh, ln.Bh) : QString());
+  binder_->showAs(txtAab, ln.Aab > 0 ? binder_->displayText(txtAab, ln.Aab) : QString());
   const LineRowText e = LineRow(session_, r_, c_, RowKind::Edit, A_, sep);
   setText(rows[10].fneu, e.fneu);
   setText(txtBau, e.bau);
   txtBau->setCursorPosition(0);  // the beginning of a long designation
   setText(txtA, e.a);
   setText(txtKu, e.ku);
-  setText(txtTj, e.tj);
-  setText(txtTn, e.tn);
+  binder_->showAs(txtTj, qs(e.tj));
+  binder_->showAs(txtTn, qs(e.tn));
   setText(txtQt, e.qt);
   setTip(txtBau, e.tipBau);
   setTip(txtKu, e.tipKu);
@@ -240,12 +245,11 @@ void frmRaum::LockLineFields() {
 void frmRaum::commitOnClose() {
   closing_ = true;
   binder_->setSuspended(true);
-  for (QLineEdit* e : txtLl) binder_->commitClosing(e);
-  for (QLineEdit* e : {txtLt, txtBh, txtAnz, txtAab, txtFc, txtTj, txtTn, txtVda, txtVsu, txtTsu, txtVsuj,
-                       txtTsuj, txtVmecinf, txtFrh})
-    binder_->commitClosing(e);
-  // The closing commits are calculated once, so that the results and the
-  // change detection (Modified) follow what was stored.
+  // Every field whose text is not what it shows for its stored value: what
+  // was typed (and the proposal shown) is stored, a text that cannot be
+  // converted leaves the value. The closing commits are calculated once, so
+  // that the results and the change detection (Modified) follow what was stored.
+  binder_->commitPending(true);
   Room& rm = room();
   if (rm.Vsu < 0) rm.Vsu = 0;
   if (rm.Vsuj < 0) rm.Vsuj = 0;

@@ -18,6 +18,7 @@
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_memory.h"
+#include "model/numeric.h"
 #include "model/project.h"
 
 namespace mirta::gui {
@@ -173,7 +174,7 @@ frmBenutz::frmBenutz(Shell& shell, QWidget* parent)
   showFonts();
   txtRando->setText(QString::number(s.Rand[0]));
   txtRandL->setText(QString::number(s.Rand[1]));
-  txtPglen->setText(shortestNumber(s.Pglen, shell_.decimalSeparator()));
+  txtPglen->setText(qs(screenNumberText(s.Pglen, shell_.decimalSeparator())));
   txtPathW->setText(qs(s.PathW));
   txtPathK->setText(qs(s.PathK));
   marginAtEntry_ = s.Rand;

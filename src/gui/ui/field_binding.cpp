@@ -76,24 +76,28 @@ QString FieldBinder::displayText(QLineEdit* edit, double value) const {
     if (field.edit != edit) continue;
     if (value == 0 && field.rule.blankWhenZero) return QString();
     if (field.rule.format) return field.rule.format(value);
-    return shortestNumber(value, sep_);
+    break;
   }
-  return shortestNumber(value, sep_);
+  // The shortest text that reads back to the stored single value.
+  return qs(screenNumberText(value, sep_));
 }
 
-void FieldBinder::showField(const Field& field) {
-  if (!field.edit) return;
+QString FieldBinder::storedText(const Field& field) const {
   switch (field.kind) {
     case Kind::Text:
-      field.edit->setText(qs(field.s()));
-      break;
+      return qs(field.s());
     case Kind::Float:
-      field.edit->setText(displayText(field.edit, field.f()));
-      break;
+      return displayText(field.edit, field.f());
     case Kind::Int:
-      field.edit->setText(displayText(field.edit, field.i()));
-      break;
+      return displayText(field.edit, field.i());
   }
+  return {};
+}
+
+void FieldBinder::showField(Field& field) {
+  if (!field.edit) return;
+  field.shown = storedText(field);
+  field.edit->setText(field.shown);
 }
 
 void FieldBinder::show(QLineEdit* edit) {
@@ -101,7 +105,28 @@ void FieldBinder::show(QLineEdit* edit) {
 }
 
 void FieldBinder::showAll() {
-  for (const Field& field : fields_) showField(field);
+  for (Field& field : fields_) showField(field);
+}
+
+void FieldBinder::showAs(QLineEdit* edit, const QString& text) {
+  Field* field = find(edit);
+  if (!field) return;
+  field->shown = text;
+  if (edit->text() != text) edit->setText(text);
+  // Setting the same text leaves the modified flag of a typed text: clear it.
+  edit->setModified(false);
+}
+
+bool FieldBinder::isPending(Field& field) {
+  if (!field.edit) return false;
+  if (field.edit->isModified()) return true;
+  const QString text = field.edit->text();
+  return text != field.shown && text != storedText(field);
+}
+
+bool FieldBinder::pending(QLineEdit* edit) {
+  Field* field = find(edit);
+  return field && isPending(*field);
 }
 
 CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay) {
@@ -109,6 +134,10 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
   result.closing = closing;
   QLineEdit* edit = field.edit;
   if (!edit) return result;
+
+  // Nothing typed and nothing proposed: the stored value stays as it is (a
+  // value shown rounded, or blank because it does not apply, is not read back).
+  if (!isPending(field)) return result;
 
   if (field.kind == Kind::Text) {
     std::string text = ss(edit->text());
@@ -123,10 +152,10 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
   switch (rule.conversion) {
     case Conversion::Number:
     case Conversion::Text:
-      ok = parseNumber(ss(edit->text()), value, sep_);
+      ok = parseScreenNumber(ss(edit->text()), value);
       break;
     case Conversion::LeadingNumber:
-      value = leadingNumber(ss(edit->text()));
+      value = leadingScreenNumber(ss(edit->text()));
       ok = true;
       break;
     case Conversion::Expression: {
@@ -146,7 +175,7 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
   if (ok && !std::isfinite(value)) ok = false;
   result.converted = ok;
   if (!ok) {
-    if (closing) return result;
+    if (closing || rule.invalidKeeps) return result;
     value = 0;
   }
 
@@ -207,6 +236,23 @@ CommitResult FieldBinder::commitClosing(QLineEdit* edit) {
   Field* field = find(edit);
   if (!field) return {};
   return commitField(*field, true, false);
+}
+
+int FieldBinder::commitPending(bool closing) {
+  int count = 0;
+  for (std::size_t k = 0; k < fields_.size(); ++k) {
+    if (!isPending(fields_[k])) continue;
+    ++count;
+    QLineEdit* edit = fields_[k].edit;
+    if (closing) {
+      commitField(fields_[k], true, false);
+    } else {
+      const CommitResult result = commitField(fields_[k], false, true);
+      // The after-commit step may rebind or redisplay; look the field up again.
+      if (Field* again = find(edit)) finish(*again, result);
+    }
+  }
+  return count;
 }
 
 void FieldBinder::commitAll(bool closing) {

@@ -10,12 +10,19 @@
 //                   .min = -31999, .max = 31999, .outOfRange = OutOfRange::Keep});
 //   binder.setAfterCommit([this](QLineEdit*, const CommitResult& r) { if (!r.outOfRange) recalc(); });
 //
-// Conversions: Number (the user's decimal separator; a text that is not a
-// number stores 0), LeadingNumber (leading blanks skipped, the longest number
-// prefix with a point; 0 when none), Expression (EvalExpr with the field's
-// decimals, the result is put back into the field, then read as a number),
-// Custom. Integer fields are rounded halves to even. Every field selects its
-// whole text when it gets the focus and shows its help-line keys meanwhile.
+// Conversions: Number (a text that is not a number stores 0), LeadingNumber
+// (leading blanks skipped, the longest number prefix; 0 when none),
+// Expression (EvalExpr with the field's decimals, the result is put back into
+// the field, then read as a number), Custom. Numbers are shown with the user's
+// decimal separator and read with a point or a comma, whatever the user's
+// separator. Integer fields are rounded halves to even. Every field selects
+// its whole text when it gets the focus and shows its help-line keys meanwhile.
+//
+// What a field shows for its stored value reads back as exactly that value,
+// and a field whose text is still what it shows for its stored value (nothing
+// typed, no proposal) keeps the stored value when it is left: walking through
+// a window never changes a number. A field is "pending" when its text is
+// anything else: typed by the user, or a proposal the window put there.
 #pragma once
 
 #include <QObject>
@@ -58,6 +65,9 @@ struct FieldRule {
   const char* hintFrench = nullptr;
   // Conversion::Custom: the value of a text, or nothing when it is not valid.
   std::function<std::optional<double>(const QString&)> custom{};
+  // A text that cannot be converted leaves the stored value and the text as
+  // they are (instead of storing 0); the after-commit step sees converted = false.
+  bool invalidKeeps = false;
   // Display of a number (default: shortest form, user's decimal separator).
   std::function<QString(double)> format{};
 };
@@ -89,12 +99,22 @@ class FieldBinder final : public QObject {
   // Shows the stored value(s) in the field(s).
   void show(QLineEdit* edit);
   void showAll();
+  // Shows text as the window's own form of the stored value (a blank for a
+  // value that does not apply, for instance): leaving the field unchanged
+  // keeps the stored value.
+  void showAs(QLineEdit* edit, const QString& text);
+  // True when the field's text is not what it shows for its stored value.
+  bool pending(QLineEdit* edit);
   // Commits a field now (as if it lost the focus).
   CommitResult commit(QLineEdit* edit);
   // Commits every focus-loss field in the order bound. closing = true: a text
   // that cannot be converted leaves the stored value unchanged, and the
   // after-commit steps do not run.
   void commitAll(bool closing);
+  // The window closes: commits every pending field in the order bound, so
+  // that nothing typed is lost. closing = true as for commitAll; false: each
+  // as if it were left (with its after-commit step). Returns how many.
+  int commitPending(bool closing);
   // Commits one field as commitAll(true) does: no after-commit step, and a
   // text that cannot be converted leaves the stored value unchanged.
   CommitResult commitClosing(QLineEdit* edit);
@@ -120,13 +140,16 @@ class FieldBinder final : public QObject {
     std::function<std::string&()> s;
     FieldRule rule;
     AfterCommit after;
+    QString shown;  // the text last shown for the stored value
   };
 
   Field* find(QObject* edit);
   QLineEdit* add(QLineEdit* edit, Field field);
   CommitResult commitField(Field& field, bool closing, bool redisplay);
   void finish(Field& field, const CommitResult& result);
-  void showField(const Field& field);
+  void showField(Field& field);
+  bool isPending(Field& field);
+  QString storedText(const Field& field) const;
 
   QWidget* window_;
   const Session& session_;

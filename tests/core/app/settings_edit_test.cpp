@@ -34,6 +34,8 @@ TEST(SettingsEdit, MarginTexts) {
       {"-32000", std::nullopt},
       {"-31999.4", -31999},
       {"1e9", std::nullopt},
+      {"2,5", 2},  // a comma as the decimal separator, halves to even
+      {"3,5", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -55,6 +57,8 @@ TEST(SettingsEdit, TypingAnOutOfRangeMarginKeepsTheMarginOfBefore) {
 TEST(SettingsEdit, PageHeightTexts) {
   EXPECT_FLOAT_EQ(PageHeightFromText("11.2", '.'), 11.2f);
   EXPECT_FLOAT_EQ(PageHeightFromText("11,2", ','), 11.2f);
+  EXPECT_FLOAT_EQ(PageHeightFromText("11,2", '.'), 11.2f);  // either separator, whatever the user's
+  EXPECT_FLOAT_EQ(PageHeightFromText("11.2", ','), 11.2f);
   EXPECT_FLOAT_EQ(PageHeightFromText("elf", '.'), 0.0f);
   EXPECT_FLOAT_EQ(PageHeightFromText("", '.'), 0.0f);
   EXPECT_FLOAT_EQ(PageHeightFromText("1e300", '.'), 0.0f);  // no single float

@@ -76,6 +76,14 @@ TEST(CatalogStore, ValuesQuestionsAndTheUserSeparator) {
   EXPECT_FLOAT_EQ(r.entry.La, 0.25f);
   EXPECT_FALSE(r.overwrites);
   EXPECT_FALSE(r.emptyDesignation);
+  // Either separator under either user setting.
+  for (const char sep : {'.', ','}) {
+    r = CheckStore(s->project.materials, "9", "Gips", "1200", "0,25", "", sep);
+    EXPECT_EQ(r.problem, StoreProblem::None) << sep;
+    EXPECT_FLOAT_EQ(r.entry.La, 0.25f) << sep;
+    r = CheckStore(s->project.materials, "9", "Gips", "1200", "0.25", "", sep);
+    EXPECT_FLOAT_EQ(r.entry.La, 0.25f) << sep;
+  }
   r = CheckStore(s->project.materials, "2", "", "", "", "");
   EXPECT_TRUE(r.overwrites);
   EXPECT_TRUE(r.emptyDesignation);

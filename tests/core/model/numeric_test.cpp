@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace mirta {
@@ -113,6 +115,101 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
   EXPECT_DOUBLE_EQ(x, 2.5);
   EXPECT_FALSE(parseNumber("2,5", x, '.'));
   EXPECT_FALSE(parseNumber("", x));
+}
+
+TEST(ScreenNumbers, ReadAPointOrACommaWhateverTheUsersSeparator) {
+  // A window shows "20,5" under de_DE and "20.5" under de_CH; either must read
+  // back as 20.5, and a user may type either under any locale.
+  const struct {
+    const char* text;
+    bool number;     // parseScreenNumber accepts the whole text
+    double value;    // its value
+    double leading;  // leadingScreenNumber
+  } cases[] = {
+      {"20,5", true, 20.5, 20.5},
+      {"20.5", true, 20.5, 20.5},
+      {" 2,5 ", true, 2.5, 2.5},
+      {"0.13", true, 0.13, 0.13},
+      {",5", true, 0.5, 0.5},
+      {"-0,75", true, -0.75, -0.75},
+      {"+3,", true, 3, 3},
+      {"1,5E-05", true, 1.5e-5, 1.5e-5},
+      {"1,2,3", false, 0, 1.2},  // one separator only: no grouping
+      {"1.234,5", false, 0, 1.234},
+      {"20,5 m", false, 0, 20.5},
+      {"20;5", false, 0, 20},
+      {",", false, 0, 0},
+      {"", false, 0, 0},
+      {"abc", false, 0, 0},
+      {"  -", false, 0, 0},
+      {"1e39", true, 1e39, 1e39},
+  };
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(parseScreenNumber(c.text, v), c.number) << c.text;
+    if (c.number) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(leadingScreenNumber(c.text), c.leading) << c.text;
+  }
+  EXPECT_EQ(screenNumberLength("  20,5 Bern"), 6u);
+  EXPECT_EQ(screenNumberLength("SO"), 0u);
+  // Files keep the point: the file reader's rules are unchanged.
+  double x = 0;
+  EXPECT_FALSE(parseNumber("2,5", x, '.'));
+  EXPECT_DOUBLE_EQ(leadingNumber("20,5"), 20);
+}
+
+TEST(ScreenNumbers, WhatIsShownReadsBackToTheStoredValue) {
+  const struct {
+    float value;
+    const char* point;
+  } cases[] = {
+      {20.5f, "20.5"},
+      {8.22f, "8.22"},
+      {0.13f, "0.13"},
+      {1.005f, "1.005"},
+      {12.299999f, "12.299999"},  // not the 12.3 of seven digits, which is another float
+      {1.0e-5f, "0.00001"},
+      {-0.0f, "0"},
+      {0.0f, "0"},
+      {-2.5f, "-2.5"},
+      {16777216.0f, "16777216"},
+      {0.1f + 0.2f, "0.3"},
+      {1.0f / 3.0f, "0.33333334"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(screenNumberText(c.value, '.'), c.point) << c.point;
+    std::string comma = c.point;
+    for (char& ch : comma)
+      if (ch == '.') ch = ',';
+    EXPECT_EQ(screenNumberText(c.value, ','), comma) << c.point;
+  }
+  // Every single value, shown with either separator, reads back exactly (a
+  // spread of bit patterns over the whole range of finite floats).
+  int failures = 0;
+  for (uint32_t bits = 0; bits < 0x7f800000u; bits += 0x7f800000u / 30011u) {
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    for (float value : {v, -v}) {
+      for (char sep : {'.', ','}) {
+        double back = 0;
+        if (!parseScreenNumber(screenNumberText(value, sep), back) || static_cast<float>(back) != value)
+          ++failures;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST(EvalExpr, NumbersWithEitherSeparator) {
+  // The result carries the user's separator; the typed numbers may have either.
+  const ExprCase cases[] = {
+      {"2,5x4", 2, '.', "10"},  {"2.5x4", 2, ',', "10"},      {"20,5", 2, '.', "20.5"},
+      {"20.5", 2, ',', "20,5"}, {"1,5+2.25", 2, '.', "3.75"}, {"7,5/2", 2, ',', "3,75"},
+      {"1,2,3", 2, '.', ""},    {"2,5*2,5", 3, ',', "6,25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EvalExpr(c.text, c.decimals, c.sep), c.expected) << c.text;
 }
 
 TEST(PrintfForms, AreTheCFormWhateverTheLocale) {

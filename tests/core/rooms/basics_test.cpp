@@ -192,7 +192,8 @@ TEST(CheckBasics, DefaultsOfANewProject) {
     Session s;
     s.settings.Sprak = static_cast<int16_t>(sprak);
     s.project.basics.Station = 5;
-    ApplyBasicsDefaults(s, 3);
+    EXPECT_TRUE(ApplyBasicsDefaults(s, 3));
+    EXPECT_FALSE(ApplyBasicsDefaults(s, 3));  // nothing left to replace
     const Basics& b = s.project.basics;
     EXPECT_EQ(b.Glage, 2);
     EXPECT_EQ(b.Station, 2);

@@ -15,11 +15,43 @@ TEST(RoomEditor, OrientationWords) {
   const struct {
     const char* typed;
     int ori;
-  } cases[] = {{"sw", 5},   {"SW", 5},  {"ne", 1},   {"n", 8},   {"nw", 7},   {"se", 3},  {"e", 2},
-               {"w", 6},    {"s", 4},   {"oben", 9}, {"h", 9},   {"haut", 9}, {"O", 9},   {"unten", 10},
-               {"bas", 10}, {"b", 10},  {"12", 10},  {"10", 10}, {"0", 0},    {"-3", 0},  {"", 0},
-               {"xyz", 0},  {"4.5", 4}, {"5.5", 6},  {"  7", 7}, {"NO", 0},   {" sw ", 5}};
+  } cases[] = {{"sw", 5},  {"SW", 5},     {"ne", 1},   {"n", 8},    {"nw", 7},  {"se", 3},
+               {"e", 2},   {"w", 6},      {"s", 4},    {"oben", 9}, {"h", 9},   {"haut", 9},
+               {"O", 9},   {"unten", 10}, {"bas", 10}, {"b", 10},   {"12", 10}, {"10", 10},
+               {"0", 0},   {"-3", 0},     {"", 0},     {"xyz", 0},  {"4.5", 4}, {"5.5", 6},
+               {"  7", 7}, {"NO", 0},     {" sw ", 5}, {"4,5", 4},  {"5,5", 6}, {"7m", 7}};
   for (const auto& c : cases) EXPECT_EQ(OrientationFromText(c.typed), c.ori) << '"' << c.typed << '"';
+}
+
+TEST(RoomEditor, UnknownOrientationWordsAreRefused) {
+  // A word the field does not know keeps the line's orientation; an empty text
+  // and 0 still end the line list (orientation 0).
+  const struct {
+    const char* typed;
+    std::optional<int16_t> ori;
+  } cases[] = {{"SO", std::nullopt},
+               {"NO", std::nullopt},
+               {"xyz", std::nullopt},
+               {"Süd", std::nullopt},
+               {"-", std::nullopt},
+               {",", std::nullopt},
+               {"", 0},
+               {"  ", 0},
+               {"0", 0},
+               {"-3", 0},
+               {"sw", 5},
+               {"oben", 9},
+               {"Ost", 9},
+               {"bas", 10},
+               {"3,4", 3},
+               {"12", 10}};
+  for (const auto& c : cases) EXPECT_EQ(ReadOrientation(c.typed), c.ori) << '"' << c.typed << '"';
+  EXPECT_EQ(UnknownOrientationMessage(0, " SO "),
+            " Orientierung unbekannt: SO   (N NE E SE S SW W NW, oben, unten, 1-10)");
+  EXPECT_EQ(UnknownOrientationMessage(1, "NO"),
+            " Orientation inconnue: NO   (N NE E SE S SW W NW, haut, bas, 1-10)");
+  EXPECT_EQ(UnknownOrientationMessage(2, "x"),
+            " Orientierung unbekannt: x   (N NE E SE S SW W NW, oben, unten, 1-10)");
 }
 
 TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {

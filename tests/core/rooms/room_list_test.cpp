@@ -127,7 +127,8 @@ TEST(RoomList, FieldsAreLimited) {
   };
   for (const Case& c :
        {Case{"", 0, false}, Case{"12", 12, false}, Case{" 7abc", 7, false}, Case{"5000", 5000, false},
-        Case{"5001", 5000, true}, Case{"99999", 5000, true}, Case{"-3", 0, false}, Case{"x", 0, false}}) {
+        Case{"5001", 5000, true}, Case{"99999", 5000, true}, Case{"-3", 0, false}, Case{"x", 0, false},
+        Case{"12,6", 13, false}, Case{"12.6", 13, false}}) {
     bool replaced = true;
     EXPECT_EQ(RoomListField(c.text, &replaced), c.value) << c.text;
     EXPECT_EQ(replaced, c.replaced) << c.text;
