@@ -123,6 +123,8 @@ class ShellTest : public QObject {
   void f1AsksForTheHelpFile();
   void qtDialogsSpeakTheProgramsLanguage();
   void longPathIsElidedInTheMiddle();
+  void aboutNamesVersionAndStandard_data();
+  void aboutNamesVersionAndStandard();
 };
 
 void ShellTest::startUpGerman() {
@@ -835,6 +837,33 @@ void ShellTest::longPathIsElidedInTheMiddle() {
   h.window->setFileLine("Datei  /p/Haus.dh  geöffnet");
   QCOMPARE(label->text(), QString::fromUtf8("Datei  /p/Haus.dh  geöffnet"));
   QVERIFY(label->toolTip().isEmpty());
+}
+
+void ShellTest::aboutNamesVersionAndStandard_data() {
+  QTest::addColumn<int>("sprak");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("German") << 0 << QString::fromUtf8("Über MIRTA-54")
+                          << QString::fromUtf8("Ü&ber MIRTA-54...");
+  QTest::newRow("French") << 1 << QString::fromUtf8("À propos de MIRTA-54")
+                          << QString::fromUtf8("À pr&opos de MIRTA-54...");
+}
+
+void ShellTest::aboutNamesVersionAndStandard() {
+  QFETCH(int, sprak);
+  QFETCH(QString, title);
+  QFETCH(QString, caption);
+  ProgramFolder folder(sprak);
+  Harness h(folder);
+  QVERIFY(h.start());
+  QCOMPARE(h.action("mnuAbout")->text(), caption);
+  h.trigger("mnuAbout");
+  QCOMPARE(h.dialogs.messages.size(), size_t{1});
+  QCOMPARE(h.dialogs.messages.back().title, title);
+  const QString text = h.dialogs.messages.back().text;
+  // The version is the project's, the same that mirta54-cli --version prints.
+  QVERIFY2(text.startsWith(QStringLiteral("MIRTA-54 " MIRTA_VERSION "\n")), qPrintable(text));
+  QVERIFY2(text.contains(QString::fromStdString(h.session.Stdrd[0])), qPrintable(text));
 }
 
 int main(int argc, char** argv) {
