@@ -162,6 +162,10 @@ struct AppState {
   int16_t UnloadAll = 0;
   int16_t SelNr = 0;
   std::string Handover;
+  // What the field that opens a lookup list holds (empty when blank; df and z
+  // for "AequiDick"): the list opens on the row that gives it. The list takes
+  // and clears it, as it does with the key in Handover.
+  std::vector<double> LookupField;
   // Values of the main window that the file operations share.
   std::string DlgPath;
   std::string ProjectPath;
