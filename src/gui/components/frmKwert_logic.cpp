@@ -568,7 +568,8 @@ void frmKwert::functionKey(QWidget* target, int key) {
 void frmKwert::lookupCode(int index) {
   const int16_t code = comp().Co[index > 20 ? index - 20 : index][index > 20 ? 1 : 0];
   session_.app.Handover = "Codes";
-  session_.app.LookupField = code != 0 ? std::vector<double>{double(code)} : std::vector<double>{};
+  session_.app.LookupField =
+      code != 0 ? std::vector<double>{static_cast<double>(code)} : std::vector<double>{};
   binder_->setSuspended(true);
   const bool shown = shell_.windows().showModal(WindowId::frmMulti);
   binder_->setSuspended(false);
