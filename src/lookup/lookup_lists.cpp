@@ -1,6 +1,7 @@
 #include "lookup/lookup_lists.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "files/standard_file.h"
 #include "model/numeric.h"
@@ -132,5 +133,37 @@ GroundDepth GroundDepthFromAequiDickRow(std::string_view row) {
 double TemperatureFromInnentempRow(std::string_view row) { return columns(row, 50); }
 
 double AirChangeFromMindestLWRow(std::string_view row) { return columns(row, 57, 5); }
+
+namespace {
+
+// Equal as the fields store them: single precision, whole numbers for codes,
+// component numbers and temperatures.
+bool sameValue(double fromRow, double inField, bool whole) {
+  if (whole) return std::nearbyint(fromRow) == std::nearbyint(inField);
+  return static_cast<float>(fromRow) == static_cast<float>(inField);
+}
+
+bool rowGivesField(std::string_view key, std::string_view row, const std::vector<double>& field) {
+  if (key == "Codes") return CodeFromCodesRow(row) != 0 && sameValue(CodeFromCodesRow(row), field[0], true);
+  if (key == "Arten")
+    return ComponentFromArtenRow(row) != 0 && sameValue(ComponentFromArtenRow(row), field[0], true);
+  if (key == "AequiDick") {
+    const GroundDepth depth = GroundDepthFromAequiDickRow(row);
+    return sameValue(depth.df, field[0], false) && (field.size() < 2 || sameValue(depth.z, field[1], false));
+  }
+  if (key == "Innentemp") return sameValue(TemperatureFromInnentempRow(row), field[0], true);
+  if (key == "MindestLW") return sameValue(AirChangeFromMindestLWRow(row), field[0], false);
+  return false;
+}
+
+}  // namespace
+
+int RowToOpenOn(const LookupList& list, const std::vector<double>& fieldValues) {
+  if (list.rows.empty()) return -1;
+  if (fieldValues.empty()) return 0;
+  for (size_t i = 0; i < list.rows.size(); ++i)
+    if (rowGivesField(list.key, list.rows[i], fieldValues)) return static_cast<int>(i);
+  return 0;
+}
 
 }  // namespace mirta::lookup

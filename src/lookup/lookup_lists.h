@@ -50,4 +50,12 @@ double TemperatureFromInnentempRow(std::string_view row);
 // "MindestLW": the minimum air change rate in columns 57-61.
 double AirChangeFromMindestLWRow(std::string_view row);
 
+// The row a list opens on: the first row that, chosen, would give the field
+// the value it holds (read as the caller reads a chosen row; "AequiDick"
+// compares df and z, the other lists one number); the first row when none
+// does or the field is blank (fieldValues empty); -1 for an empty list.
+//   RowToOpenOn(list, {18});          // "Innentemp": the first row of 18 °C
+//   RowToOpenOn(list, {0.5f, 1.2f});  // "AequiDick": df 0.5 and z 1.2
+int RowToOpenOn(const LookupList& list, const std::vector<double>& fieldValues);
+
 }  // namespace mirta::lookup

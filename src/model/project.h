@@ -237,6 +237,10 @@ struct AppState {
   int16_t UnloadAll = 0;           // -1 while the main window closes all other windows
   int16_t SelNr = 0;               // component or room number handed from a list to its editor
   std::string Handover;            // text handed between windows (lookup key, chosen entry, outcome)
+  // What the field that opens a lookup list holds (empty when blank; df and z
+  // for "AequiDick"): the list opens on the row that gives it. The list takes
+  // and clears it, as it does with the key in Handover.
+  std::vector<double> LookupField;
   // Values of the main window that the file operations share.
   std::string DlgPath;         // start path of the next file dialog
   std::string ProjectPath;     // full path of the current project file

@@ -436,7 +436,9 @@ class FrmGrundlagenTest : public QObject {
             !shell->manager.loaded(WindowId::frmGrundlagen)->isVisible());
     QCOMPARE(zone(*shell, 1).Dh, 0.4f);
     QVERIFY(shell->autosaveChecks > checks);
-    QCOMPARE(shell->memory.find(QStringLiteral("frmGrundlagen"))->left, 123);
+    // Stored: the contents' place and the frame around them.
+    const WindowMemory::Entry* kept = shell->memory.find(QStringLiteral("frmGrundlagen"));
+    QCOMPARE(kept->left - kept->frame.left(), 123);
   }
 
   void moveButtons() {

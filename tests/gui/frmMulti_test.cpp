@@ -80,10 +80,11 @@ void whenModal(std::function<void(frmMulti&)> step) {
 }
 
 // Moves down to row n (0-based) of the list by keyboard and presses Enter:
-// the first Down selects the first row.
+// the list opens on the first row (no value in the calling field).
 void chooseRow(frmMulti& w, int n) {
   w.lstKlima->setFocus();
-  for (int i = 0; i <= n; ++i) QTest::keyClick(w.lstKlima, Qt::Key_Down);
+  QCOMPARE(w.lstKlima->currentRow(), 0);
+  for (int i = 0; i < n; ++i) QTest::keyClick(w.lstKlima, Qt::Key_Down);
   QTest::keyClick(w.lstKlima, Qt::Key_Return);
 }
 
@@ -168,7 +169,10 @@ class FrmMultiTest : public QObject {
       QTest::keyClick(w.lstKlima, Qt::Key_Escape);
     });
     QCOMPARE(chooseFromLookup(*shell, "Innentemp"), std::string());
-    whenModal([](frmMulti& w) { w.cmdWahl->click(); });
+    whenModal([](frmMulti& w) {
+      w.lstKlima->clearSelection();
+      w.cmdWahl->click();
+    });
     QCOMPARE(chooseFromLookup(*shell, "Innentemp"), std::string());
     // Double click chooses.
     whenModal([](frmMulti& w) {

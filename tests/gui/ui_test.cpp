@@ -413,7 +413,7 @@ void UiTest::windowMemoryRestoresPositionAndSize() {
   QCOMPARE(again.size(), QSize(420, 330));
   QCOMPARE(again.pos(), QPoint(37, 41));
   // A stored size below the window's minimum is not applied.
-  memory.entry(QStringLiteral("small")) = {10, 20, 50, 40, 0};
+  memory.entry(QStringLiteral("small")) = {10, 20, 50, 40, 0, 0, QMargins()};
   QWidget small;
   small.setMinimumSize(200, 150);
   small.resize(300, 200);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "components/component_calc.h"
 #include "components/component_display.h"
@@ -21,6 +22,7 @@
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
+#include "gui/ui/widget_fit.h"
 #include "gui/ui/window_manager.h"
 #include "model/messages.h"
 #include "model/numeric.h"
@@ -139,10 +141,14 @@ void frmKwert::display() {
   txtDeq->setText(c.Deq == 0 ? QString() : shortestNumber(equivalentThicknessShown(c), sep_));
   displayLayers();
 
-  // Groups by method.
-  layerBox->setVisible(g.layers);
-  windowBox->setVisible(g.window);
-  groundBox->setVisible(g.ground);
+  // Groups by method: the groups that go are hidden before the others show,
+  // or the window would widen to hold the old and the new group side by side.
+  const std::pair<QWidget*, bool> groups[] = {
+      {layerBox, g.layers}, {windowBox, g.window}, {groundBox, g.ground}};
+  for (const auto& [box, shown] : groups)
+    if (!shown) box->hide();
+  for (const auto& [box, shown] : groups)
+    if (shown) box->show();
   for (QWidget* w : section2_) w->setVisible(g.section2);
   setShown(txtG, g.g);
   setShown(findChild<QLabel*>(QStringLiteral("lblG")), g.g);
@@ -195,7 +201,8 @@ void frmKwert::displayMaterial(int index) {
   const Material* m = nullptr;
   if (code >= 1 && code <= kMaxMaterial && !session_.project.materials[static_cast<size_t>(code)].Mat.empty())
     m = &session_.project.materials[static_cast<size_t>(code)];
-  txtMat[index]->setText(m ? qs(m->Mat) : QString());
+  // A long name shows its start; the whole name is in the tooltip.
+  showElided(txtMat[index], m ? qs(m->Mat) : QString());
   txtMat[index]->setToolTip(m ? qs(m->Mat + "  " + m->Matbem) : QString());
   txtRho[index]->setText(m ? QString::number(m->Rho) : QString());
   txtLa[index]->setText(m ? shortestNumber(m->La, sep_) : QString());
@@ -559,7 +566,10 @@ void frmKwert::functionKey(QWidget* target, int key) {
 }
 
 void frmKwert::lookupCode(int index) {
+  const int16_t code = comp().Co[index > 20 ? index - 20 : index][index > 20 ? 1 : 0];
   session_.app.Handover = "Codes";
+  session_.app.LookupField =
+      code != 0 ? std::vector<double>{static_cast<double>(code)} : std::vector<double>{};
   binder_->setSuspended(true);
   const bool shown = shell_.windows().showModal(WindowId::frmMulti);
   binder_->setSuspended(false);
@@ -589,7 +599,9 @@ void frmKwert::lookupCode(int index) {
 }
 
 void frmKwert::lookupEquivalentThickness() {
+  const Component& now = comp();
   session_.app.Handover = "AequiDick";
+  session_.app.LookupField = now.Deqb != 0 ? std::vector<double>{now.Deqb, now.Zue} : std::vector<double>{};
   binder_->setSuspended(true);
   const bool shown = shell_.windows().showModal(WindowId::frmMulti);
   binder_->setSuspended(false);

@@ -31,6 +31,8 @@ frmMulti::frmMulti(Shell& shell, QWidget* parent)
   setObjectName(QStringLiteral("frmMulti"));
   const QString key = qs(session_.app.Handover);
   session_.app.Handover.clear();
+  const std::vector<double> field = std::move(session_.app.LookupField);
+  session_.app.LookupField.clear();
   list_ = lookup::BuildLookupList(session_, key.toStdString(), shell_.decimalSeparator());
 
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -82,14 +84,18 @@ frmMulti::frmMulti(Shell& shell, QWidget* parent)
   // The headings start where the list's text starts.
   for (QLabel* l : {lblTit1, lblTit2}) l->setIndent(lstKlima->frameWidth() + 3);
   fill();
+  // The row of the field's value (else the first) is selected and current:
+  // Enter chooses it at once.
+  if (const int row = lookup::RowToOpenOn(list_, field); row >= 0)
+    lstKlima->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 
   keys_ = new KeyPreview(this, [this](QWidget* target, QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
       choose();
       return true;
     }
-    // The first arrow key selects the row under the cursor (the first row
-    // when the list was just opened) instead of passing it by.
+    // An arrow key with no row selected (the selection was cleared) selects
+    // the row under the cursor instead of passing it by.
     const bool arrow = e->key() == Qt::Key_Down || e->key() == Qt::Key_Up || e->key() == Qt::Key_Home;
     if (arrow && target == lstKlima && lstKlima->count() > 0 && lstKlima->selectedItems().isEmpty()) {
       lstKlima->setCurrentRow(std::max(0, lstKlima->currentRow()), QItemSelectionModel::ClearAndSelect);
@@ -141,9 +147,18 @@ void frmMulti::openCatalog() {
   session_.app.Handover = "VonMultiCodes";
   windows.showModal(WindowId::frmBaukat);
   session_.app.Handover.clear();
+  const int row = lstKlima->currentRow();
   list_ = lookup::BuildLookupList(session_, list_.key, shell_.decimalSeparator());
   fill();
+  if (lstKlima->count() > 0)
+    lstKlima->setCurrentRow(std::clamp(row, 0, lstKlima->count() - 1), QItemSelectionModel::ClearAndSelect);
   lstKlima->setFocus();
+}
+
+void frmMulti::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QListWidgetItem* item = lstKlima->currentItem())
+    lstKlima->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }
 
 void frmMulti::print() {

@@ -41,6 +41,9 @@ class frmMulti final : public QDialog {
 
   void done(int result) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void fill();
   void choose();

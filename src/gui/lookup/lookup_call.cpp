@@ -6,9 +6,10 @@
 
 namespace mirta::gui {
 
-std::string chooseFromLookup(Shell& shell, const std::string& key) {
+std::string chooseFromLookup(Shell& shell, const std::string& key, std::vector<double> field) {
   std::string& handover = shell.session().app.Handover;
   handover = key;
+  shell.session().app.LookupField = std::move(field);
   std::string row;
   if (shell.windows().showModal(WindowId::frmMulti)) row = handover;
   handover.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace mirta::gui {
 
@@ -12,7 +13,8 @@ class Shell;
 
 // Runs frmMulti modally with key in Handover and returns the chosen row's
 // full text; "" when the user cancelled, chose no row, or the window is not
-// available. Handover is empty afterwards.
-std::string chooseFromLookup(Shell& shell, const std::string& key);
+// available. Handover is empty afterwards. field: what the calling field
+// holds (empty when blank); the list opens on the row that gives it.
+std::string chooseFromLookup(Shell& shell, const std::string& key, std::vector<double> field = {});
 
 }  // namespace mirta::gui

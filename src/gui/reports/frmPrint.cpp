@@ -22,6 +22,7 @@
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/widget_fit.h"
 #include "model/numeric.h"
 #include "model/project.h"
 #include "qtprint/qt_printer.h"
@@ -200,6 +201,8 @@ void frmPrint::activate() {
   chkPdf->setText(
       tr2(fr, "Als PDF-Datei speichern statt drucken", "Enregistrer en fichier PDF au lieu d'imprimer"));
   cmdExit->setText(QStringLiteral("&X"));
+  // Each caption keeps a margin to its button's edges, in both languages.
+  sizeButtonsToText({cmdAlle, cmdTitel, cmdBauteile, cmdRaeume, cmdBaukat});
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 
   auto a = reports::EvaluatePrintAvailability(session_.project, session_.settings.Sprak);

@@ -230,9 +230,11 @@ bool frmRaum::orientationKey(int k) {
 bool frmRaum::functionKeyF2(QWidget* target, int k) {
   // A lookup list run modally; the chosen row, or nothing when cancelled or
   // when the list is not available.
-  auto lookup = [this](const char* key) -> std::optional<std::string> {
+  // The list opens on the row of the value the field holds.
+  auto lookup = [this](const char* key, double value) -> std::optional<std::string> {
     AppState& app = session_.app;
     app.Handover = key;
+    app.LookupField = value != 0 ? std::vector<double>{value} : std::vector<double>{};
     binder_->setSuspended(true);
     const bool shown = shell_.windows().showModal(WindowId::frmMulti);
     binder_->setSuspended(false);
@@ -245,7 +247,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
   const int sprak = session_.settings.Sprak;
   RoomLine& ln = line();
   if (k == Qt::Key_F2 && target == txtTi) {
-    if (auto row = lookup("Innentemp")) {
+    if (auto row = lookup("Innentemp", room().Ti)) {
       room().Ti = TiFromLookupRow(*row);
       storedByKey();
       moveFocus(txtLl[0]);
@@ -253,7 +255,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
     return true;
   }
   if (k == Qt::Key_F2 && target == txtVda) {
-    if (auto row = lookup("MindestLW")) {
+    if (auto row = lookup("MindestLW", room().Vda)) {
       room().Vda = NminFromLookupRow(*row).value_or(0.0f);
       storedByKey();
       if (room().Vda == 0) txtVda->clear();
@@ -262,7 +264,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
     return true;
   }
   if (k == Qt::Key_F2 && target == txtArt) {
-    if (auto row = lookup("Arten")) {
+    if (auto row = lookup("Arten", ln.Art)) {
       if (auto art = ArtFromLookupRow(*row)) {
         ln.Art = *art;
         storedByKey();

@@ -343,6 +343,9 @@ void frmBenutz::save() {
 void frmBenutz::chooseStandard() {
   shell_.OpenStandardFile();
   captions();
+  // The main window refreshed its summary behind this window: it stays behind.
+  raise();
+  activateWindow();
 }
 
 }  // namespace mirta::gui

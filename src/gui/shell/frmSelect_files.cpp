@@ -1,5 +1,6 @@
 // The file commands of the main window: new, open, save, save as, the open
 // dialog, another catalog, another standard file, print, manual, autosave.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,7 +106,10 @@ std::optional<std::string> frmSelect::chooseFilePath() {
       request.title = qs(app.Titel);
       break;
   }
-  const std::optional<QString> chosen = dialogs_.openFile(this, request);
+  // The dialog belongs to the window that asked for it (the settings window
+  // choosing a standard file), which is in front again when it closes.
+  QWidget* asking = QApplication::activeWindow();
+  const std::optional<QString> chosen = dialogs_.openFile(asking ? asking : this, request);
   if (!chosen) return std::nullopt;
   return ss(*chosen);
 }
@@ -206,6 +210,8 @@ void frmSelect::loadOtherCatalog() {
 
 void frmSelect::OpenStandardFile() {
   AppState& app = session_.app;
+  // The settings window asks from its language button: its messages are its own.
+  QWidget* asking = QApplication::activeWindow() ? QApplication::activeWindow() : this;
   app.DlgPath = joinPath(session_.programDir, "Standard*.txt");
   app.DlgKind = 4;
   const int16_t modified = app.Modified;
@@ -216,9 +222,9 @@ void frmSelect::OpenStandardFile() {
   app.Modified = modified;  // choosing a standard file saves nothing: unsaved changes stay unsaved
   MessageSink sink;
   const StandardOpenResult opened = mirta::OpenStandardFile(session_, app.DlgPath, sink);
-  if (!sink.error.empty()) showOpenError(sink.error);
+  if (!sink.error.empty()) dialogs_.inform(asking, qs(app.Titel), qs(sink.error), Icon::Critical);
   if (opened.ok) setFileLine(opened.fileLine);
-  showNotices(dialogs_, this, qs(app.Titel), sink);
+  showNotices(dialogs_, asking, qs(app.Titel), sink);
   windows_->unload(WindowId::frmGrundlagen);
   refreshCaptions();  // the standard may be of the other language
 }

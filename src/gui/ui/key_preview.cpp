@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace mirta::gui {
@@ -23,6 +24,17 @@ void KeyPreview::setCancelButton(QAbstractButton* button) {
   button->setGeometry(-2000, -2000, 40, 20);
 }
 
+bool PressFocusedButton(QWidget* target, const QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  auto* button = qobject_cast<QPushButton*>(target);
+  if (!enter || modifiers != Qt::NoModifier || !button || !button->isEnabled() || !button->isVisible())
+    return false;
+  if (event->isAutoRepeat()) return true;  // a held key presses once
+  button->click();
+  return true;
+}
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
@@ -36,6 +48,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
+  if (PressFocusedButton(widget, key)) return true;
   if (handler_ && handler_(widget, key)) return true;
   if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && cancel_ && cancel_->isEnabled()) {
     cancel_->click();

@@ -1,6 +1,8 @@
 // Key preview: the window sees key presses before its controls (F1, F2, F3,
-// arrows, Enter, Escape). Escape presses the window's cancel button, which is
-// kept outside the visible area and out of the tab order.
+// arrows, Enter, Escape). Enter on a push button that has the focus presses
+// it, before the window's own handler sees the key (in the fields Enter keeps
+// the meaning the window gives it). Escape presses the window's cancel button,
+// which is kept outside the visible area and out of the tab order.
 #pragma once
 
 #include <QObject>
@@ -12,6 +14,10 @@ class QKeyEvent;
 class QWidget;
 
 namespace mirta::gui {
+
+// Enter or Return (keypad included) on an enabled push button: clicks it and
+// returns true. Any other key or control: false.
+bool PressFocusedButton(QWidget* target, const QKeyEvent* event);
 
 class KeyPreview final : public QObject {
  public:

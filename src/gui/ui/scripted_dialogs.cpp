@@ -14,8 +14,9 @@ void ScriptedDialogs::inform(QWidget*, const QString& title, const QString& text
   messages.push_back({title, text, icon});
 }
 
-std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileRequest& request) {
+std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const FileRequest& request) {
   openRequests.push_back(request);
+  openParents.push_back(parent);
   if (files.empty()) return std::nullopt;
   auto file = files.front();
   files.pop_front();

@@ -28,6 +28,7 @@ class ScriptedDialogs final : public DialogProvider {
   std::vector<Question> questions;
   std::vector<Message> messages;
   std::vector<FileRequest> openRequests;
+  std::vector<QWidget*> openParents;  // the window each open dialog belonged to
   std::vector<FileRequest> saveRequests;
   int printerRequests = 0;
   std::vector<FontRequest> fontRequests;

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QEventLoop>
 
+#include "gui/ui/window_memory.h"
+
 namespace mirta::gui {
 
 namespace {
@@ -28,6 +30,7 @@ QWidget* WindowManager::show(WindowId id) {
     window = factories_[index(id)](shell_);
     if (!window) return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    KeepInsideScreen(window);
   }
   window->show();
   window->raise();
@@ -52,6 +55,7 @@ bool WindowManager::showModal(WindowId id) {
     window = factories_[index(id)](shell_);
     if (!window) return false;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    KeepInsideScreen(window);
   }
   QPointer<QWidget> guard = window.data();
   if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {

@@ -151,3 +151,48 @@ TEST(LookupValues, EmptyAndShortRowsGiveZero) {
   // Only the value columns count: a number in the text part is not taken.
   EXPECT_EQ(AirChangeFromMindestLWRow(std::string(56, ' ') + "0.7  (3 Personen)"), 0.7);
 }
+
+// The row a list opens on: the one whose value the field holds, read as the
+// caller reads a chosen row; else the first row.
+TEST(LookupLists, OpensOnTheRowThatGivesTheFieldsValue) {
+  auto s = fixture();
+  s->project.materials[5] = {"Gipsputz", 1200, 0.7f, ""};
+  s->project.components[8] = s->project.components[6];
+  s->project.components[8].Bauteilbez = "Boden Keller";
+  s->project.components[8].Deq = 3.25f;
+  s->project.components[8].Zue = 1.1f;
+  s->Stdrd[9] = "Wohnraum 20,5 wird nicht gelesen                 20";
+  s->Stdrd[10] = "Bad                                              24";
+  s->Stdrd[11] = "Flur                                             24";
+  s->Stdrd[12] = "---";
+  s->Stdrd[13] = "===";
+  struct Case {
+    const char* key;
+    char sep;
+    std::vector<double> field;
+    int row;
+  };
+  const Case cases[] = {
+      {"Codes", '.', {5}, 2},                // Mauerwerk (heading), Backstein 3, Gipsputz 5
+      {"Codes", '.', {3}, 1},                //
+      {"Codes", '.', {0}, 0},                // no code: the heading row is no match, the first row
+      {"Codes", '.', {77}, 0},               // a code not listed
+      {"Codes", '.', {}, 0},                 // blank field
+      {"Arten", ',', {3}, 2},                // numbers with a decimal comma in the rows
+      {"Arten", '.', {5}, 0},                // component 5 has no value and is not listed
+      {"AequiDick", ',', {3.25f, 1.1f}, 1},  // df equal in both rows: z decides
+      {"AequiDick", '.', {3.25f, 2.4f}, 0},
+      {"AequiDick", '.', {3.2f, 2.4f}, 0},  // no row: the first
+      {"Innentemp", '.', {24}, 1},          // the first of two rows of 24 °C
+      {"Innentemp", '.', {22}, 0},
+      {"MindestLW", '.', {1.5f}, 1},
+      {"MindestLW", '.', {1.49f}, 0},
+      {"MindestLW", '.', {0.5f}, 0},
+  };
+  for (const Case& c : cases) {
+    const LookupList l = BuildLookupList(*s, c.key, c.sep);
+    EXPECT_EQ(RowToOpenOn(l, c.field), c.row) << c.key << " " << (c.field.empty() ? -1 : c.field[0]);
+  }
+  s->Stdrd[2] = "A.2.12 etwas anderes";
+  EXPECT_EQ(RowToOpenOn(BuildLookupList(*s, "MindestLW"), {0.5}), -1);  // empty list
+}
