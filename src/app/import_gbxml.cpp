@@ -5,6 +5,7 @@
 #include "app/reset_project.h"
 #include "model/messages.h"
 #include "rooms/basics.h"
+#include "rooms/room_calc.h"
 #include "rooms/standard_tables.h"
 
 namespace mirta {
@@ -47,6 +48,13 @@ GbxmlImportResult ImportGbxml(Session& session, const std::string& path, gbxml::
     ApplyBasicsDefaults(*work, static_cast<int>(BuildStationList(work->Stdrd, sprak).stations.size()));
     app.FileTitle = titleOf(path);
     app.ProjectPath.clear();
+  }
+  // Each new room is calculated once, as the room editor would: the building
+  // calculation counts only rooms with a heat load, and the editor opens with results.
+  const GroundTable table = ReadGroundTable(work->Stdrd);
+  for (const gbxml::RoomEntry& room : mapped.report.rooms) {
+    MessageSink quiet;
+    NcalcRa(*work, room.number, quiet, table);
   }
   // Zones were added or rooms put into existing ones: the basics need their check again.
   work->project.basics.BasicsOk = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/messages.h"
+#include "model/text.h"
 
 namespace mirta::gbxml {
 
@@ -121,9 +122,9 @@ std::string ReportText(const ImportReport& r, int sprak) {
   w.line(w.t("                 gelesen  übernommen  übersprungen",
              "                  lus     repris      ignorés"));
   auto count = [&](const std::string& label, int read, int taken, size_t skipped) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%-16s %7d %11d %13zu", label.c_str(), read, taken, skipped);
-    w.line(buf);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " %7d %11d %13zu", read, taken, skipped);
+    w.line(text::padRight(label, 16) + buf);
   };
   count(w.t("Spaces", "Spaces"), r.spacesRead, r.roomsMade, r.skippedSpaces.size());
   count(w.t("Flächen", "Surfaces"), r.surfacesRead, r.surfacesTaken, r.skippedSurfaces.size());
@@ -172,10 +173,9 @@ std::string ReportText(const ImportReport& r, int sprak) {
   w.line(w.t("Flächenkontrolle (Bodenfläche des Space / Bodenzeilen)",
              "Contrôle des surfaces (surface du Space / lignes du sol)"));
   for (const RoomEntry& room : r.rooms) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "  %5d  %-24.24s %9s m2 %9s m2", room.number, room.designation.c_str(),
-                  fixed(room.spaceArea, 2).c_str(), fixed(room.floorLineArea, 2).c_str());
-    w.line(buf);
+    w.line("  " + text::padLeft(std::to_string(room.number), 5) + "  " +
+           text::padRight(room.designation, 24) + " " + text::padLeft(fixed(room.spaceArea, 2), 9) + " m2 " +
+           text::padLeft(fixed(room.floorLineArea, 2), 9) + " m2");
   }
 
   w.line();
