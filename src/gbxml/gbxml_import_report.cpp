@@ -148,8 +148,8 @@ std::string ReportText(const ImportReport& r, int sprak) {
   if (!r.existingZonesUsed.empty()) {
     std::string list;
     for (int z : r.existingZonesUsed) list += (list.empty() ? "" : ", ") + std::to_string(z);
-    w.line(w.t("  die neuen Räume liegen in den bestehenden Zonen ",
-               "  les nouveaux locaux sont dans les zones existantes ") +
+    w.line(w.t("  die neuen Räume liegen in der bestehenden Zone ",
+               "  les nouveaux locaux sont dans la zone existante ") +
            list + w.t(": Zonen prüfen", ": vérifier les zones"));
   }
   for (const ZoneEntry& z : r.zones)

@@ -160,14 +160,8 @@ class Mapper {
         std::remove_if(groups_.begin(), groups_.end(), [](const Group& g) { return g.spaces.empty(); }),
         groups_.end());
 
-    int first = 1;
-    if (target_ == ImportTarget::CurrentProject)
-      for (int r = kMaxRoom; r >= 1; --r)
-        if (p_.rooms[static_cast<size_t>(r)].isUsed()) {
-          first = r + 1;
-          break;
-        }
     const int count = static_cast<int>(heated.size());
+    const int first = firstRoomNumber(count);
     if (first + count - 1 > kMaxRoom)
       fail(0, "",
            std::to_string(count) + " Räume haben ab Nr. " + std::to_string(first) +
@@ -179,6 +173,37 @@ class Mapper {
     for (const Group& g : groups_)
       for (size_t i : g.spaces) roomOf_[i] = number++;
     for (size_t i = 0; i < d_.spaces.size(); ++i) tiOf_.push_back(designTemperature(i));
+  }
+
+  // After the last used room. In the current project the new rooms either lie
+  // all within one zone of the user's (they join it), or after every zone range
+  // they would cut into, so that no room is left without a zone.
+  int firstRoomNumber(int count) {
+    if (target_ == ImportTarget::NewProject) return 1;
+    int first = 1;
+    for (int r = kMaxRoom; r >= 1; --r)
+      if (p_.rooms[static_cast<size_t>(r)].isUsed()) {
+        first = r + 1;
+        break;
+      }
+    for (int z = 1; z <= kMaxZone; ++z) {
+      const mirta::Zone& zone = p_.zones[static_cast<size_t>(z)];
+      if (zone.R2 > 0 && zone.R1 <= first && first + count - 1 <= zone.R2) {
+        rep_.existingZonesUsed.push_back(z);
+        return first;
+      }
+    }
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int z = 1; z <= kMaxZone; ++z) {
+        const mirta::Zone& zone = p_.zones[static_cast<size_t>(z)];
+        if (zone.R2 > 0 && zone.R1 <= first + count - 1 && zone.R2 >= first) {
+          first = zone.R2 + 1;
+          moved = true;
+        }
+      }
+    }
+    return first;
   }
 
   int designTemperature(size_t i) {
@@ -194,15 +219,7 @@ class Mapper {
   }
 
   void makeZones() {
-    const int firstRoom = roomOf_[groups_.front().spaces.front()];
-    const int lastRoom = roomOf_[groups_.back().spaces.back()];
-    if (target_ == ImportTarget::CurrentProject) {
-      for (int z = 1; z <= kMaxZone; ++z) {
-        const mirta::Zone& zone = p_.zones[static_cast<size_t>(z)];
-        if (zone.R2 > 0 && zone.R1 <= lastRoom && zone.R2 >= firstRoom) rep_.existingZonesUsed.push_back(z);
-      }
-      if (!rep_.existingZonesUsed.empty()) return;  // the rooms fall into the zones the user set
-    }
+    if (!rep_.existingZonesUsed.empty()) return;  // the rooms join the zone the user set
     const int first = target_ == ImportTarget::NewProject ? 1 : HighestUsedZone(p_) + 1;
     const int count = static_cast<int>(groups_.size());
     if (first + count - 1 > kMaxZone)

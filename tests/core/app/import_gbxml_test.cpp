@@ -92,22 +92,28 @@ TEST_F(GbxmlImport, IntoTheCurrentProjectAfterTheLastRoomAndComponent) {
   // Zone 1 already holds rooms 3..9: no zone is added (it would overlap), the report says so.
   EXPECT_EQ(HighestUsedZone(p), 1);
   ASSERT_EQ(r.report.existingZonesUsed, std::vector<int>{1});
-  EXPECT_NE(r.reportText.find("bestehenden Zonen 1"), std::string::npos);
+  EXPECT_NE(r.reportText.find("bestehenden Zone 1: Zonen prüfen"), std::string::npos);
   EXPECT_EQ(session_->app.FileTitle, "buero");
   EXPECT_EQ(session_->app.Modified, -1);
 }
 
 TEST_F(GbxmlImport, IntoTheCurrentProjectAddsZonesAfterTheLastOne) {
+  // Zone 1 holds rooms 1..5, three more than used: the seven new rooms would cut into it,
+  // so they start after it, in zones of their own.
   typedProject();
-  session_->project.zones[1].R2 = 2;
+  session_->project.zones[1].R2 = 5;
   GbxmlImportResult r = ImportGbxml(*session_, fixture("house.xml"), ImportTarget::CurrentProject);
   ASSERT_TRUE(r.ok) << r.error;
   const Project& p = session_->project;
+  EXPECT_FALSE(p.rooms[3].isUsed());
+  EXPECT_EQ(p.rooms[6].Rbez, "Wohnen");
   EXPECT_EQ(p.zones[2].Zon, "Tag");
-  EXPECT_EQ(p.zones[2].R1, 3);
+  EXPECT_EQ(p.zones[2].R1, 6);
+  EXPECT_EQ(p.zones[2].R2, 8);
   EXPECT_EQ(p.zones[4].Zon, "Bad");
-  EXPECT_EQ(p.zones[4].R1, 9);
+  EXPECT_EQ(p.zones[4].R1, 12);
   EXPECT_EQ(p.basics.ZoneCount, 4);
+  EXPECT_TRUE(r.report.existingZonesUsed.empty());
 }
 
 TEST_F(GbxmlImport, TheNewHouseCalculatesOnceTheBasicsAreComplete) {
