@@ -149,7 +149,7 @@ void ShellTest::startUpGerman() {
   QStringList order;
   for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   QCOMPARE(order.join(QLatin1Char(' ')),
-           QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint "
+           QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK mnuFOpenGbxml - mnuFSave mnuFSaveUnter - mnuPrint "
                           "mnuExport - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
 }
