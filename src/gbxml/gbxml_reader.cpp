@@ -20,6 +20,7 @@ namespace {
 constexpr double kVersions[] = {0.34, 0.35, 0.36, 0.37, 5.0,  5.01, 5.1, 5.11,
                                 5.12, 6.0,  6.01, 7.0,  7.01, 7.02, 7.03};
 constexpr double kMaxCoordinate = 1e6;  // m
+constexpr double kMaxValue = 1e12;      // m2, m3, W/(m2 K): larger values belong to no building
 
 struct Stop {
   ReadFailure failure;
@@ -138,7 +139,11 @@ class Reader {
              std::string("unité inconnue \"") + unit + "\"");
       factor = *f;
     }
-    return number(n) * factor;
+    const double v = number(n) * factor;
+    if (!std::isfinite(v) || std::fabs(v) > kMaxValue)
+      stop(n, "Wert ausserhalb jedes Gebäudes: \"" + textOf(n) + "\"",
+           "valeur hors de tout bâtiment: \"" + textOf(n) + "\"");
+    return v;
   }
   double celsius(pugi::xml_node n) {
     std::string unit = n.attribute("unit").value();

@@ -58,6 +58,7 @@ TEST(GbxmlReader, RefusesWhatDoesNotFitInsteadOfGuessing) {
       {minimal(units, "<Space id=\"s\"><Area unit=\"Acres\">1</Area></Space>"),
        "unbekannte Einheit \"Acres\""},
       {minimal(units, "<Space id=\"s\"/><Space id=\"s\"/>"), "die id kommt zweimal vor"},
+      {minimal("areaUnit=\"SquareMiles\"", "<Space id=\"s\"><Area>1e300</Area></Space>"), "Wert ausserhalb"},
       {minimal(units, ""), "keinen Space"},
       {minimal(units,
                "<Space id=\"s\"/></Building><Surface id=\"w\" surfaceType=\"Roof\"><AdjacentSpaceId "
