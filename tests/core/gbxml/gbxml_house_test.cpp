@@ -2,6 +2,7 @@
 // plan): every variant must give the rooms, lines and areas counted by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -225,6 +226,67 @@ TEST(House, FrenchNamesTheComponentsInFrench) {
   EXPECT_EQ(session.project.components[1].Bauteilbez, "Aussenwand (extérieur)");
   EXPECT_EQ(session.project.components[7].Bauteilbez, "Haustür (porte ext.)");
   EXPECT_EQ(session.project.components[7].Tuer, 1);
+}
+
+}  // namespace
+}  // namespace mirta::gbxml
+
+namespace mirta::gbxml {
+namespace {
+
+// A room whose data do not add up is listed with each reason.
+TEST(RoomNotes, WhatDoesNotAddUpIsListedForTheRoom) {
+  Document d;
+  d.version = "6.01";
+  Space sp;
+  sp.id = "s";
+  sp.name = "Lager";
+  sp.area = 20;
+  sp.volume = 50;
+  d.spaces.push_back(sp);
+  auto surface = [&](const char* id, const char* type, double w, double h, double azimuth) {
+    Surface s;
+    s.id = id;
+    s.type = type;
+    s.adjacent.push_back({"s", ""});
+    s.geometry.width = w;
+    s.geometry.height = h;
+    s.geometry.area = w * h;
+    s.geometry.azimuth = azimuth;
+    s.hasGeometry = true;
+    return s;
+  };
+  Surface wall = surface("w", "ExteriorWall", 2, 1, 90);
+  Opening window;
+  window.id = "o";
+  window.type = "FixedWindow";
+  window.geometry.width = 3;
+  window.geometry.height = 1;
+  window.geometry.area = 3;
+  wall.openings.push_back(window);
+  d.surfaces.push_back(wall);
+  d.surfaces.push_back(surface("i", "InteriorWall", 4, 2.5, 0));  // one side only
+  d.surfaces.push_back(surface("f", "SlabOnGrade", 2, 5, 0));     // 10 m2 of floor for 20 m2 of room
+  d.openingCount = 1;
+  Session session;
+  MapResult m = MapIntoProject(d, session, ImportTarget::NewProject);
+  ASSERT_TRUE(m.ok) << FailureText(m.failure, 0);
+  ASSERT_EQ(m.report.rooms.size(), 1u);
+  const std::vector<RoomNote>& notes = m.report.rooms.front().notes;
+  for (RoomNote expected : {RoomNote::TemperatureAssumed, RoomNote::OpeningsTooLarge,
+                            RoomNote::OpenInteriorSurface, RoomNote::AreaDiffers})
+    EXPECT_NE(std::find(notes.begin(), notes.end(), expected), notes.end()) << static_cast<int>(expected);
+  // The interior wall without a neighbour counts as towards outside (B = 1), facing north.
+  const RoomLine& open = session.project.rooms[1].lines[3];
+  EXPECT_EQ(open.Ori, 8);
+  EXPECT_EQ(session.project.components[static_cast<size_t>(open.Art)].B, 1);
+  // No floor outline of the room's area: length = area, width 1, height = volume / area.
+  EXPECT_FLOAT_EQ(session.project.rooms[1].Ll[0], 20);
+  EXPECT_FLOAT_EQ(session.project.rooms[1].Ll[1], 1);
+  EXPECT_FLOAT_EQ(session.project.rooms[1].Ll[2], 2.5f);
+  const std::string text = ReportText(m.report, 0);
+  EXPECT_NE(text.find("Öffnungen grösser als ihre Fläche"), std::string::npos) << text;
+  EXPECT_NE(text.find("Bodenfläche 20.00 m2, Bodenzeilen 10.00 m2"), std::string::npos) << text;
 }
 
 }  // namespace
