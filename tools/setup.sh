@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      libxlsxwriter-dev nlohmann-json3-dev python3-openpyxl
+      libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev python3-openpyxl
       fonts-liberation2 fontconfig xvfb xauth x11-apps imagemagick poppler-utils xdotool
       clang-format time qt6-translations-l10n openbox x11-utils)
 missing=()

@@ -4,9 +4,12 @@
 //                     [--decimal-comma]
 // Takes over the SIA 380/1 data of a DOLP project file or an Ostrel CSV
 // export: into a new project, or replacing the components of BASE.dh.
+// mirta54-cli convert IN.xml OUT.dh [--into BASE.dh] [--report FILE]
+// Takes over the rooms, zones and components of a gbXML building model.
 #include <iostream>
 #include <memory>
 
+#include "app/import_gbxml.h"
 #include "app/open_project.h"
 #include "app/startup.h"
 #include "cli/commands.h"
@@ -17,14 +20,18 @@
 namespace mirta::cli {
 
 const char* const kConvertHelp =
-    "usage: mirta54-cli convert IN.dh|IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh] "
-    "[--decimal-comma]\n"
+    "usage: mirta54-cli convert IN.dh|IN.dk|IN.csv|IN.xml OUT.dh [--replace-components-of BASE.dh] "
+    "[--decimal-comma] [--into BASE.dh] [--report FILE]\n"
     "IN.dh: reads a project and writes it as OUT.dh in the current file version; an older file\n"
     "is brought up to date the way Open does it (its rooms recalculated, the results marked).\n"
     "IN.dk, IN.csv: takes over the SIA 380/1 data of a DOLP project file or an Ostrel export\n"
     "into a new project with the catalog and standard of the program folder.\n"
     "  --replace-components-of BASE.dh   instead, replace the components of the project BASE.dh\n"
     "  --decimal-comma                   numbers of a CSV export are written with a decimal comma\n"
+    "IN.xml, IN.gbxml: takes over the rooms, zones and components of a gbXML building model into a\n"
+    "new project and prints the import report.\n"
+    "  --into BASE.dh                    instead, add them to the project BASE.dh (after its last room)\n"
+    "  --report FILE                     write the import report to FILE (- for standard output)\n"
     "OUT.dh must end in .dh; it is replaced only by a complete new file.\n"
     "exit codes: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
 
@@ -32,6 +39,7 @@ namespace {
 
 struct ConvertArgs {
   std::string in, out, base;
+  std::string into, report;  // gbXML only
   char decimalSep = '.';
 };
 
@@ -44,6 +52,13 @@ bool parse(const Args& args, ConvertArgs& c, std::string& problem) {
         return false;
       }
       c.base = args[++i];
+    } else if (args[i] == "--into" || args[i] == "--report") {
+      if (i + 1 >= args.size()) {
+        problem = args[i] + " needs a file";
+        return false;
+      }
+      (args[i] == "--into" ? c.into : c.report) = args[i + 1];
+      ++i;
     } else if (args[i] == "--decimal-comma") {
       c.decimalSep = ',';
     } else if (!args[i].empty() && args[i][0] == '-') {
@@ -96,12 +111,54 @@ int convertProject(const ConvertArgs& c, const Folders& folders) {
   return writeProject(*session, c.out);
 }
 
+bool isGbxml(const std::string& path) {
+  return text::endsWithNoCase(path, ".xml") || text::endsWithNoCase(path, ".gbxml");
+}
+
+// A gbXML building model into a new project or into BASE.dh.
+int convertGbxml(const ConvertArgs& c, const Folders& folders) {
+  auto session = std::make_unique<Session>();
+  useFolders(*session, folders);
+  StartupResult startup = LoadStartupFiles(*session);
+  if (!startup.ok) {
+    std::cerr << startup.message << "\n";
+    return kExitFile;
+  }
+  gbxml::ImportTarget target = gbxml::ImportTarget::NewProject;
+  if (!c.into.empty()) {
+    MessageSink sink;
+    OpenProjectResult opened = OpenProject(*session, c.into, sink);
+    printMessages(sink);
+    if (!opened.read.ok) return kExitFile;
+    target = gbxml::ImportTarget::CurrentProject;
+  }
+  GbxmlImportResult imported = ImportGbxml(*session, c.in, target);
+  if (!imported.ok) {
+    std::cerr << imported.error << "\n";
+    return kExitFile;
+  }
+  if (c.report.empty()) {
+    std::cout << imported.reportText << "\n";
+  } else if (!writeOutput(c.report, imported.reportText + "\n")) {
+    std::cerr << "Fehler beim Speichern von " << c.report << "\n";
+    return kExitFile;
+  }
+  return writeProject(*session, c.out);
+}
+
 }  // namespace
 
 int runConvert(const Args& args, const Folders& folders) {
   ConvertArgs c;
   std::string problem;
   if (!parse(args, c, problem)) return usageError(kConvertHelp, problem);
+  if (isGbxml(c.in)) {
+    if (!c.base.empty() || c.decimalSep != '.')
+      return usageError(kConvertHelp, "--replace-components-of and --decimal-comma are for IN.dk and IN.csv");
+    return convertGbxml(c, folders);
+  }
+  if (!c.into.empty() || !c.report.empty())
+    return usageError(kConvertHelp, "--into and --report are for a gbXML file (IN.xml)");
   if (text::endsWithNoCase(c.in, ".dh")) {
     if (!c.base.empty() || c.decimalSep != '.')
       return usageError(kConvertHelp, "--replace-components-of and --decimal-comma are for IN.dk and IN.csv");

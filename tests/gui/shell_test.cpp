@@ -150,9 +150,11 @@ void ShellTest::startUpGerman() {
   auto* file = h.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
   QStringList order;
   for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  QCOMPARE(order.join(QLatin1Char(' ')),
-           QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint "
-                          "mnuExport - mnuExit"));
+  QCOMPARE(
+      order.join(QLatin1Char(' ')),
+      QStringLiteral(
+          "mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK mnuFOpenGbxml - mnuFSave mnuFSaveUnter - mnuPrint "
+          "mnuExport - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
 }
 

@@ -12,6 +12,7 @@
 #include <QTime>
 #include <cmath>
 
+#include "app/import_gbxml.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/text_qt.h"
@@ -233,13 +234,14 @@ void frmSelect::buildMenus() {
   mnuFOpenStandard = action("mnuFOpenStandard", {}, &frmSelect::OpenStandardFile);
   mnuFOpenK = action("mnuFOpenK", {}, nullptr);
   connect(mnuFOpenK, &QAction::triggered, this, [this] { windows_->runImport(); });
+  mnuFOpenGbxml = action("mnuFOpenGbxml", {}, &frmSelect::importGbxml);
   mnuFSave = action("mnuFSave", QKeySequence(Qt::CTRL | Qt::Key_S), &frmSelect::saveProject);
   mnuFSaveUnter = action("mnuFSaveUnter", {}, &frmSelect::saveProjectAs);
   mnuPrint = action("mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &frmSelect::printProject);
   mnuExport = action("mnuExport", {}, &frmSelect::exportRoomSchedule);
   mnuExit = action("mnuExit", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-  mnuFile->addActions({mnuNeu, mnuFOpenW, mnuFOpenStandard, mnuFOpenK});
+  mnuFile->addActions({mnuNeu, mnuFOpenW, mnuFOpenStandard, mnuFOpenK, mnuFOpenGbxml});
   mnuFile->addSeparator();
   mnuFile->addActions({mnuFSave, mnuFSaveUnter});
   mnuFile->addSeparator();
@@ -317,6 +319,7 @@ void frmSelect::refreshCaptions() {
   mnuFOpenW->setText(lang(sprak, "&Oeffnen MIRTA...", "&Ouvrir MIRTA..."));
   mnuFOpenStandard->setText(lang(sprak, "Oeffnen Standard...", "Ouvrir Standard..."));
   mnuFOpenK->setText(lang(sprak, "Oeffnen Si&a 380/1...", "Ouvrir Si&a 380/1..."));
+  mnuFOpenGbxml->setText(qs(GbxmlMenuText(sprak)));
   mnuFSave->setText(lang(sprak, "&Speichern", "Enregi&strer"));
   mnuFSaveUnter->setText(lang(sprak, "Speichern &unter...", "Enregistrer so&us..."));
   mnuPrint->setText(lang(sprak, "&Drucken...", "Im&primer..."));

@@ -62,6 +62,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void saveProjectAs();       // mnuFSaveUnter
   void printProject();        // mnuPrint
   void exportRoomSchedule();  // mnuExport
+  void importGbxml();         // mnuFOpenGbxml
   void loadOtherCatalog();    // Ctrl+Alt+B
   void showManual();          // mnuManual
   void showAbout();           // mnuAbout: program, version, standard file
@@ -150,6 +151,7 @@ class frmSelect final : public QMainWindow, public Shell {
   QAction* mnuFOpenW = nullptr;
   QAction* mnuFOpenStandard = nullptr;
   QAction* mnuFOpenK = nullptr;
+  QAction* mnuFOpenGbxml = nullptr;
   QAction* mnuFSave = nullptr;
   QAction* mnuFSaveUnter = nullptr;
   QAction* mnuPrint = nullptr;
