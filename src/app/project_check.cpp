@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/json_writer.h"
+#include "app/lint_report.h"
 #include "files/file_io.h"
 #include "files/itemline.h"
 #include "files/project_file.h"
@@ -69,7 +70,7 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
   return check;
 }
 
-std::string ProjectCheckJson(const ProjectCheck& c) {
+std::string ProjectCheckJson(const ProjectCheck& c, const LintReport* lint) {
   JsonWriter j;
   j.open('{');
   j.field("file", c.path);
@@ -104,6 +105,7 @@ std::string ProjectCheckJson(const ProjectCheck& c) {
   j.flag("noDeviations", c.noDeviations);
   j.close('}');
   j.strings("notices", c.notices);
+  if (lint && lint->ok) AppendLintJson(j, *lint);
   j.close('}');
   j.out += '\n';
   return j.out;

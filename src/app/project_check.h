@@ -33,7 +33,9 @@ struct ProjectCheck {
 // Reads the file into a fresh project (messages in the language of sprak).
 ProjectCheck CheckProjectFile(const std::string& path, int sprak);
 
-// The check as a JSON object with the data model's names.
-std::string ProjectCheckJson(const ProjectCheck& check);
+struct LintReport;
+// The check as a JSON object with the data model's names; with lint, its
+// findings under the key "lint".
+std::string ProjectCheckJson(const ProjectCheck& check, const LintReport* lint = nullptr);
 
 }  // namespace mirta

@@ -13,7 +13,7 @@ namespace mirta::cli {
 
 const char* const kMainHelp =
     "usage: mirta54-cli [--program-dir DIR] COMMAND ...\n"
-    "  check FILE.dh [--json FILE|-]            what a project file holds, without changing it\n"
+    "  check FILE.dh [--lint] [--json FILE|-]   what a project file holds, without changing it\n"
     "  calc IN.dh [-o OUT.dh] [--json FILE|-]   recalculate components, rooms and building\n"
     "  convert IN.dh OUT.dh                     bring a project up to the current file version\n"
     "  convert IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh] [--decimal-comma]\n"

@@ -117,25 +117,32 @@ void buildingRule(Checker& c) {
   if (std::fabs(diff) >= 0.01 * std::fabs(qhl)) {
     const double neighbours = static_cast<double>(total.lines[0].Qtn) - total.lines[0].Qt;
     const double ventilation = static_cast<double>(p.zones[0].Qvz) - total.Qvr;
-    auto signedNum = [](double v) { return (v >= 0 ? "+" : "") + num(v, 0); };
+    // The parts that make the difference, those of at least half a watt.
+    std::string partsDe, partsFr;
+    auto part = [&](double v, const char* de, const char* fr) {
+      if (std::fabs(v) < 0.5) return;
+      const std::string w = std::string(v >= 0 ? " +" : " ") + num(v, 0) + " W";
+      partsDe += (partsDe.empty() ? "" : ",") + std::string(" ") + de + w;
+      partsFr += (partsFr.empty() ? "" : ",") + std::string(" ") + fr + w;
+    };
+    part(ventilation,
+         "L\xC3\xBC"
+         "ftung mit Gleichzeitigkeit fi-z",
+         "ventilation avec simultan\xC3\xA9it\xC3\xA9 fi-z");
+    part(neighbours, "Nachbarr\xC3\xA4ume mit Tn statt Tj", "locaux voisins avec Tn au lieu de Tj");
     const bool smaller = diff < 0;
-    c.add(rule::kBuildingVsRooms, Severity::Hint, Subject::Project, 0, 0, diff, "W",
-          "Geb\xC3\xA4udeheizlast \xC3\x98hl " + num(qhl, 0) + " W ist " + num(std::fabs(diff), 0) + " W " +
-              (smaller ? "kleiner" : "gr\xC3\xB6sser") + " als die Summe der Raumheizlasten " +
-              num(rooms, 0) +
-              " W: L\xC3\xBC"
-              "ftung mit Gleichzeitigkeit fi-z " +
-              signedNum(ventilation) + " W, Nachbarr\xC3\xA4ume mit Tn statt Tj " + signedNum(neighbours) +
-              " W. So gewollt: \xC3\x98hl bemisst den W\xC3\xA4rmeerzeuger, die Raumheizlasten die "
-              "Heizfl\xC3\xA4"
-              "chen.",
-          "Charge du b\xC3\xA2timent \xC3\x98hl " + num(qhl, 0) + " W est " + num(std::fabs(diff), 0) +
-              " W " + (smaller ? "inf\xC3\xA9rieure" : "sup\xC3\xA9rieure") +
-              " \xC3\xA0 la somme des charges des locaux " + num(rooms, 0) +
-              " W: ventilation avec simultan\xC3\xA9it\xC3\xA9 fi-z " + signedNum(ventilation) +
-              " W, locaux voisins avec Tn au lieu de Tj " + signedNum(neighbours) +
-              " W. Voulu: \xC3\x98hl dimensionne la production de chaleur, les charges des locaux les "
-              "surfaces chauffantes.");
+    c.add(
+        rule::kBuildingVsRooms, Severity::Hint, Subject::Project, 0, 0, diff, "W",
+        "Geb\xC3\xA4udeheizlast \xC3\x98hl " + num(qhl, 0) + " W ist " + num(std::fabs(diff), 0) + " W " +
+            (smaller ? "kleiner" : "gr\xC3\xB6sser") + " als die Summe der Raumheizlasten " + num(rooms, 0) +
+            " W:" + partsDe +
+            ". So gewollt: \xC3\x98hl bemisst den W\xC3\xA4rmeerzeuger, die Raumheizlasten die Heizfl\xC3\xA4"
+            "chen.",
+        "Charge du b\xC3\xA2timent \xC3\x98hl " + num(qhl, 0) + " W est " + num(std::fabs(diff), 0) + " W " +
+            (smaller ? "inf\xC3\xA9rieure" : "sup\xC3\xA9rieure") +
+            " \xC3\xA0 la somme des charges des locaux " + num(rooms, 0) + " W:" + partsFr +
+            ". Voulu: \xC3\x98hl dimensionne la production de chaleur, les charges des locaux les surfaces "
+            "chauffantes.");
   }
   zoneRule(c);
 }

@@ -11,14 +11,16 @@
 namespace mirta::lint::detail {
 namespace {
 
-// A room's heat load per floor area is compared with the building's mean
-// (heat load over floor area of all rooms with current results): more than
-// twice the mean and above 80 W/m2 is far out for any standard.
-constexpr double kHighFactor = 2.0;
-constexpr double kHighMin = 80.0;  // W/m2
-// A heated room with an outside wall below 15 W/m2: even passive houses
-// (about 10 W/m2 for the whole building) rarely go that low room by room.
-constexpr double kLowMax = 15.0;  // W/m2
+// A room's heat load per floor area is compared with the mean of the rooms
+// (heat load over floor area of all rooms with current results). More than
+// twice the mean and above 80 W/m2 is worth a look (small corner rooms under
+// the roof get there); more than four times the mean and above 150 W/m2 is
+// almost always a slip (a count or a dimension typed ten times too big).
+constexpr double kHighFactor = 2.0, kHighMin = 80.0;   // W/m2: hint
+constexpr double kSlipFactor = 4.0, kSlipMin = 150.0;  // W/m2: warning
+// Far below: under 15 W/m2 and under half the mean, for a heated room with an
+// outside wall (a passive house's rooms lie near its own low mean).
+constexpr double kLowMax = 15.0, kLowFactor = 0.5;
 constexpr int kHeatedTi = 15;  // lowest heated use of EN 12831-1 Table B.14 (church), DIN/TS ancillary rooms
 // Internal temperature: more than 2 K from the standard's value for the use
 // (a bathroom below 22 °C against 24 °C, a bedroom above 22 °C against 20 °C).
@@ -87,24 +89,28 @@ void loadRules(Checker& c) {
     if (!m.isUsed() || !resultsCurrent(m) || m.Ti <= m.Te) continue;
     const double q = m.Qhr / m.Ar;
     if (q > kHighFactor * mean && q > kHighMin) {
-      c.add(
-          rule::kRoomLoadHigh, Severity::Warning, Subject::Room, r, 0, q, "W/m2",
-          roomDe(p, r) + ": \xC3\x98hl/Ar " + num(q, 0) + " W/m2 ist mehr als das Doppelte des Mittels " +
-              num(mean, 0) +
-              " W/m2 der R\xC3\xA4ume. Masse, Anzahl und Bauteile der Zeilen pr\xC3\xBC"
-              "fen.",
-          roomFr(p, r) + ": \xC3\x98hl/Ar " + num(q, 0) + " W/m2 d\xC3\xA9passe le double de la moyenne " +
-              num(mean, 0) +
-              " W/m2 des locaux. V\xC3\xA9rifier les dimensions, le nombre et les \xC3\xA9l\xC3\xA9ments des "
-              "lignes.");
+      const bool slip = q > kSlipFactor * mean && q > kSlipMin;
+      c.add(rule::kRoomLoadHigh, slip ? Severity::Warning : Severity::Hint, Subject::Room, r, 0, q, "W/m2",
+            roomDe(p, r) + ": \xC3\x98hl/Ar " + num(q, 0) + " W/m2 ist " +
+                (slip ? "ein Vielfaches" : "mehr als das Doppelte") + " des Mittels " + num(mean, 0) +
+                " W/m2 der R\xC3\xA4ume. Masse, Anzahl und Bauteile der Zeilen pr\xC3\xBC"
+                "fen.",
+            roomFr(p, r) + ": \xC3\x98hl/Ar " + num(q, 0) + " W/m2 d\xC3\xA9passe " +
+                (slip ? "de loin" : "le double de") + " la moyenne " + num(mean, 0) +
+                " W/m2 des locaux. V\xC3\xA9rifier les dimensions, le nombre et les \xC3\xA9l\xC3\xA9ments "
+                "des lignes.");
     }
-    if (q < kLowMax && m.Ti >= kHeatedTi && hasOutsideWall(p, m)) {
-      c.add(rule::kRoomLoadLow, Severity::Hint, Subject::Room, r, 0, q, "W/m2",
-            roomDe(p, r) + ": \xC3\x98hl/Ar nur " + num(q, 0) +
-                " W/m2 f\xC3\xBCr einen beheizten Raum mit Aussenwand. Fehlen Zeilen (Fenster, Dach, Boden)?",
-            roomFr(p, r) + ": \xC3\x98hl/Ar seulement " + num(q, 0) +
-                " W/m2 pour un local chauff\xC3\xA9 avec mur ext\xC3\xA9rieur. Manque-t-il des lignes "
-                "(fen\xC3\xAAtres, toit, sol)?");
+    if (q < kLowMax && q < kLowFactor * mean && m.Ti >= kHeatedTi && hasOutsideWall(p, m)) {
+      c.add(
+          rule::kRoomLoadLow, Severity::Hint, Subject::Room, r, 0, q, "W/m2",
+          roomDe(p, r) + ": \xC3\x98hl/Ar nur " + num(q, 0) +
+              " W/m2 f\xC3\xBCr einen beheizten Raum mit Aussenwand, das Mittel der R\xC3\xA4ume ist " +
+              num(mean, 0) + " W/m2. Fehlen Zeilen (Fenster, Dach, Boden)?",
+          roomFr(p, r) + ": \xC3\x98hl/Ar seulement " + num(q, 0) +
+              " W/m2 pour un local chauff\xC3\xA9 avec mur ext\xC3\xA9rieur, la moyenne des locaux est de " +
+              num(mean, 0) +
+              " W/m2. Manque-t-il des lignes "
+              "(fen\xC3\xAAtres, toit, sol)?");
     }
     const RoomKind kind = KindOfDesignation(m.Rbez);
     if (kind == RoomKind::Unknown) continue;
@@ -230,11 +236,14 @@ void airAndZoneRules(Checker& c, int r) {
   if (m.Vinf > 0 && m.LineMax > 0 && !hasOutsideAirLine(p, m)) {
     c.add(rule::kInfiltrationNoExterior, Severity::Hint, Subject::Room, r, 0, m.Vinf, "m3/h",
           roomDe(p, r) + ": Infiltration " + num(m.Vinf, 1) +
-              " m3/h, aber keine Zeile gegen Aussenluft (B = 1). B-Werte der Bauteile pr\xC3\xBC"
-              "fen.",
+              " m3/h \xC3\xBC"
+              "ber Fl\xC3\xA4"
+              "chen gegen Erdreich oder unbeheizt, aber keine Zeile gegen "
+              "Aussenluft (B = 1). B-Werte der Bauteile pr\xC3\xBC"
+              "fen, oder die Infiltration ist so gewollt.",
           roomFr(p, r) + ": infiltration " + num(m.Vinf, 1) +
-              " m3/h, mais aucune ligne contre l'air ext\xC3\xA9rieur (B = 1). V\xC3\xA9rifier les "
-              "coefficients B des \xC3\xA9l\xC3\xA9ments.");
+              " m3/h par des surfaces contre terre ou non chauff\xC3\xA9, mais aucune ligne contre l'air "
+              "ext\xC3\xA9rieur (B = 1). V\xC3\xA9rifier les coefficients B, ou l'infiltration est voulue.");
   }
   if (m.LineMax > 0) {
     bool inZone = false;

@@ -78,15 +78,24 @@ void roomOutsideZones(Session& s, int r) {
 
 const RuleCase kCases[] = {
     // Heat load per floor area against the mean of the rooms (twice, and above 80 W/m2).
-    {"LoadHighFires", [](Session& s) { loads(s, 20, 81, 20); }, rule::kRoomLoadHigh, 2, 0, true, 81},
+    {"LoadHighFiresAsHint", [](Session& s) { loads(s, 20, 81, 20); }, rule::kRoomLoadHigh, 2, 0, true, 81,
+     Severity::Hint},
+    // Mean (20 * 36 + 170 * 6) / 42 = 41.4: more than four times, above 150 W/m2.
+    {"LoadFourTimesTheMeanIsAWarning", [](Session& s) { loads(s, 20, 170, 20); }, rule::kRoomLoadHigh, 2, 0,
+     true, 170},
+    {"LoadJustBelowFourTimesTheMeanStaysAHint", [](Session& s) { loads(s, 20, 155, 20); }, rule::kRoomLoadHigh,
+     2, 0, true, 155, Severity::Hint},
     {"LoadHighNeedsAbove80", [](Session& s) { loads(s, 20, 79, 20); }, rule::kRoomLoadHigh, 2, 0, false},
     {"LoadHighNeedsTwiceTheMean", [](Session& s) { loads(s, 45, 85, 45); }, rule::kRoomLoadHigh, 2, 0, false},
-    {"LoadLowFires", [](Session& s) { loads(s, 14, 40, 40); }, rule::kRoomLoadLow, 1, 0, true, 14,
+    // Mean (10 * 20 + 40 * 22) / 42 = 25.7.
+    {"LoadLowFires", [](Session& s) { loads(s, 10, 40, 40); }, rule::kRoomLoadLow, 1, 0, true, 10,
      Severity::Hint},
-    {"LoadLowAt16Passes", [](Session& s) { loads(s, 16, 40, 40); }, rule::kRoomLoadLow, 1, 0, false},
+    {"LoadLowAt16Passes", [](Session& s) { loads(s, 16, 60, 60); }, rule::kRoomLoadLow, 1, 0, false},
+    // Mean (12 * 20 + 20 * 22) / 42 = 16.2: 12 is not below half of it.
+    {"LoadLowNeedsHalfTheMean", [](Session& s) { loads(s, 12, 20, 20); }, rule::kRoomLoadLow, 1, 0, false},
     {"LoadLowNeedsAnOutsideWall",
      [](Session& s) {
-       loads(s, 14, 40, 40);
+       loads(s, 10, 40, 40);
        s.project.rooms[1].lines[1].Art = 4;  // the outside wall becomes an inner wall
      },
      rule::kRoomLoadLow, 1, 0, false},
