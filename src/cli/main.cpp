@@ -19,7 +19,7 @@ const char* const kMainHelp =
     "  convert IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh] [--decimal-comma]\n"
     "                                           take over SIA 380/1 data\n"
     "  print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part all|title|components|rooms|catalog]\n"
-    "        [--rooms A-B] [--components A-B]   print the reports\n"
+    "        [--rooms A-B] [--components A-B] [--lint]   print the reports\n"
     "  export FILE.dh (--csv OUT.csv [--decimal-comma] | --xlsx OUT.xlsx | --json OUT.json|-)\n"
     "                                           the room schedule of a calculated project\n"
     "options:\n"

@@ -96,7 +96,13 @@ std::optional<ExpectedTi> ExpectedTiOf(RoomKind kind, const std::vector<std::str
       if (lastBlank == std::string::npos) continue;
       const double ti = leadingNumber(std::string_view(row).substr(lastBlank + 1));
       if (ti < 5 || ti > 35) continue;
-      return ExpectedTi{static_cast<int>(std::lround(ti)), row};
+      // The row's name, its blanks run together: "Badezimmer", "Bad, Dusche, Umkleideraum (DIN/TS, prüfen)".
+      std::string name;
+      for (char ch : text::trim(row.substr(0, lastBlank))) {
+        if (ch == ' ' && !name.empty() && name.back() == ' ') continue;
+        name += ch;
+      }
+      return ExpectedTi{static_cast<int>(std::lround(ti)), name};
     }
   }
   // EN 12831-1:2017 Table B.14 (the same as EN 12831:2003 Table D.2):

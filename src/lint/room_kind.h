@@ -25,7 +25,7 @@ const char* kindName(RoomKind kind, int sprak);
 // Nothing for Unknown.
 struct ExpectedTi {
   int ti = 0;
-  std::string row;  // the table row it came from ("" for the built-in value)
+  std::string row;  // name of the table row it came from ("" for the built-in value)
 };
 std::optional<ExpectedTi> ExpectedTiOf(RoomKind kind, const std::vector<std::string>& stdrd);
 

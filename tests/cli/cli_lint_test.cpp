@@ -113,3 +113,39 @@ TEST_F(CliLint, AnUnreadableFileIsExitOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using cli_test::CliRun;
+using cli_test::quoted;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class CliPrintLint : public cli_test::CliTest {};
+
+TEST_F(CliPrintLint, AFindingsPageAfterTheTitlePage) {
+  const fs::path plain = dir_ / "plain.txt", with = dir_ / "lint.txt";
+  ASSERT_EQ(cli("print " + quoted(sample()) + " --text " + quoted(plain) + " --part title").code, 0);
+  CliRun r = cli("print " + quoted(sample()) + " --text " + quoted(with) + " --part title --lint");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string a = cli_test::slurp(plain), b = cli_test::slurp(with);
+  EXPECT_EQ(a.find("Plausibilit"), std::string::npos);
+  const size_t page2 = b.find("--- page 2 ---"), page3 = b.find("--- page 3 ---");
+  ASSERT_NE(page3, std::string::npos) << b;
+  const size_t heading = b.find(
+      "Plausibilit\xC3\xA4tspr\xC3\xBC"
+      "fung");
+  EXPECT_GT(heading, page2);
+  EXPECT_LT(heading, page3);
+  EXPECT_THAT(b, HasSubstr("0 Warnungen, 2 Hinweise, 0 unterdr\xC3\xBC"
+                           "ckt"));
+}
+
+TEST_F(CliPrintLint, OnlyWithTheTitlePage) {
+  CliRun r = cli("print " + quoted(sample()) + " --text " + quoted(dir_ / "x.txt") + " --part rooms --lint");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_THAT(r.err, HasSubstr("--lint"));
+  EXPECT_FALSE(fs::exists(dir_ / "x.txt"));
+}
+
+}  // namespace

@@ -54,6 +54,8 @@ TEST(RoomKind, TemperatureFromTheDeliveredStandardFiles) {
     ASSERT_TRUE(bath.has_value()) << file;
     EXPECT_EQ(bath->ti, 24) << file;
     EXPECT_FALSE(bath->row.empty()) << file << ": taken from the table";
+    EXPECT_EQ(bath->row.find("  "), std::string::npos) << bath->row;
+    EXPECT_EQ(bath->row.find("24"), std::string::npos) << bath->row;
     const auto bedroom = lint::ExpectedTiOf(RoomKind::Bedroom, stdrd);
     ASSERT_TRUE(bedroom.has_value()) << file;
     EXPECT_EQ(bedroom->ti, 20) << file;
