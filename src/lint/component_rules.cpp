@@ -119,6 +119,7 @@ void materialRule(Checker& ck, int code, int firstComponent) {
 void componentRules(Checker& ck) {
   const Project& p = ck.p;
   std::vector<bool> used(kMaxComponent + 1, false), usedAsWall(kMaxComponent + 1, false);
+  bool anyLine = false;  // before the first room line (a components-only file) nothing is unused yet
   for (int r = 1; r <= kMaxRoom; ++r) {
     const Room& m = p.rooms[static_cast<size_t>(r)];
     if (!m.isUsed()) continue;
@@ -126,6 +127,7 @@ void componentRules(Checker& ck) {
       const RoomLine& l = m.lines[static_cast<size_t>(j)];
       if (l.Ori == 0 || l.Art < 1 || l.Art > kMaxComponent) continue;
       used[static_cast<size_t>(l.Art)] = true;
+      anyLine = true;
       if (l.Ori <= 8) usedAsWall[static_cast<size_t>(l.Art)] = true;
     }
   }
@@ -136,7 +138,7 @@ void componentRules(Checker& ck) {
     if (!c.isDefined()) continue;
     windowRule(ck, n);
     wallRule(ck, n, usedAsWall[static_cast<size_t>(n)]);
-    if (!used[static_cast<size_t>(n)]) unusedRule(ck, n);
+    if (anyLine && !used[static_cast<size_t>(n)]) unusedRule(ck, n);
     if (c.Wahl != 0 && c.Wahl != 5) continue;
     for (int j = 1; j <= std::clamp<int>(c.Anzschicht, 0, kMaxLayer); ++j) {
       for (int s = 0; s < 2; ++s) {

@@ -192,6 +192,7 @@ struct PrintRanges {
 struct PrintMemory : PrintRanges {
   bool toPdf = false;
   bool noPrinter = false;  // no printer installed: the reports can only become PDF files
+  bool findings = false;   // the title page is followed by the page of plausibility findings
 };
 
 // Everything the program keeps in memory. Created by main (or a test) and

@@ -205,6 +205,12 @@ const RuleCase kCases[] = {
     // Components no line uses.
     {"UnusedComponentFires", [](Session& s) { opaque(s, 5, 0.2f); }, rule::kComponentUnused, 5, 0, true,
      kAnyValue, Severity::Hint},
+    {"NoComponentIsUnusedBeforeTheFirstRoomLine",
+     [](Session& s) {
+       opaque(s, 5, 0.2f);
+       for (int r = 1; r <= 3; ++r) s.project.rooms[static_cast<size_t>(r)] = Room{};
+     },
+     rule::kComponentUnused, 5, 0, false},
     {"ComponentInALinePasses",
      [](Session& s) {
        opaque(s, 5, 0.2f);
