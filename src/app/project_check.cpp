@@ -60,6 +60,7 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
     ++check.rooms;
     check.lines += p.rooms[r].LineMax;
   }
+  check.silenced = static_cast<int>(p.silenced.size());
   check.BasicsOk = p.basics.BasicsOk;
   check.ResultsOk = p.basics.ResultsOk;
   check.Qhl = p.building.Qhl;
@@ -93,6 +94,7 @@ std::string ProjectCheckJson(const ProjectCheck& c, const LintReport* lint) {
   j.field("zones", c.zones);
   j.field("rooms", c.rooms);
   j.field("lines", c.lines);
+  if (c.silenced > 0) j.field("silenced", c.silenced);  // only files that keep some
   j.close('}');
   j.field("BasicsOk", c.BasicsOk);
   j.field("ResultsOk", c.ResultsOk);

@@ -68,6 +68,7 @@ void printCheck(std::ostream& os, const ProjectCheck& c) {
   os << "zones: " << c.zones << "\n";
   os << "rooms: " << c.rooms << "\n";
   os << "lines: " << c.lines << "\n";
+  if (c.silenced > 0) os << "silenced findings: " << c.silenced << "\n";
   os << "BasicsOk: " << c.BasicsOk << "\n";
   os << "ResultsOk: " << c.ResultsOk << "\n";
   os << "Qhl: " << printfGeneral(c.Qhl, 6) << " W\n";

@@ -74,6 +74,7 @@ TEST_F(CliLint, JsonListsEveryFindingWithBothTexts) {
   EXPECT_EQ(lint["resultsCurrent"], true);
   EXPECT_EQ(lint["warnings"], 0);
   EXPECT_EQ(lint["silenced"], 1);
+  EXPECT_EQ(doc["counts"]["silenced"], 1) << "the check counts what the file keeps";
   bool seen = false;
   for (const auto& f : lint["findings"]) {
     for (const char* key :
