@@ -2,7 +2,9 @@
 // needs, the internal temperature for the room's use, line sizes against the
 // room's geometry, infiltration without an outside line, the zone.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "lint/lint.h"
 #include "lint/room_kind.h"
@@ -137,10 +139,20 @@ void loadRules(Checker& c) {
   }
 }
 
-void temperatureRule(Checker& c, int r) {
+// The standard's temperature of each room kind, looked up once per check.
+using ExpectedByKind = std::array<std::optional<ExpectedTi>, 6>;
+ExpectedByKind expectedTemperatures(const std::vector<std::string>& stdrd) {
+  ExpectedByKind e;
+  for (RoomKind k :
+       {RoomKind::Bath, RoomKind::Bedroom, RoomKind::Living, RoomKind::Kitchen, RoomKind::Office})
+    e[static_cast<size_t>(k)] = ExpectedTiOf(k, stdrd);
+  return e;
+}
+
+void temperatureRule(Checker& c, int r, const ExpectedByKind& byKind) {
   const Room& m = c.p.rooms[static_cast<size_t>(r)];
   const RoomKind kind = KindOfDesignation(m.Rbez);
-  const auto expected = ExpectedTiOf(kind, c.stdrd);
+  const auto& expected = byKind[static_cast<size_t>(kind)];
   if (!expected) return;
   const int low = expected->ti - kTiTolerance, high = expected->ti + kTiTolerance;
   if (m.Ti >= low && m.Ti <= high) return;
@@ -269,9 +281,10 @@ void airAndZoneRules(Checker& c, int r) {
 void roomRules(Checker& c) {
   const auto first = static_cast<std::ptrdiff_t>(c.out.size());
   loadRules(c);
+  const ExpectedByKind byKind = expectedTemperatures(c.stdrd);
   for (int r = 1; r <= kMaxRoom; ++r) {
     if (!c.p.rooms[static_cast<size_t>(r)].isUsed()) continue;
-    temperatureRule(c, r);
+    temperatureRule(c, r, byKind);
     geometryRules(c, r);
     airAndZoneRules(c, r);
   }
