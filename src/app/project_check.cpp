@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/json_writer.h"
+#include "app/lint_report.h"
 #include "files/file_io.h"
 #include "files/itemline.h"
 #include "files/project_file.h"
@@ -59,6 +60,7 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
     ++check.rooms;
     check.lines += p.rooms[r].LineMax;
   }
+  check.silenced = static_cast<int>(p.silenced.size());
   check.BasicsOk = p.basics.BasicsOk;
   check.ResultsOk = p.basics.ResultsOk;
   check.Qhl = p.building.Qhl;
@@ -69,7 +71,7 @@ ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
   return check;
 }
 
-std::string ProjectCheckJson(const ProjectCheck& c) {
+std::string ProjectCheckJson(const ProjectCheck& c, const LintReport* lint) {
   JsonWriter j;
   j.open('{');
   j.field("file", c.path);
@@ -92,6 +94,7 @@ std::string ProjectCheckJson(const ProjectCheck& c) {
   j.field("zones", c.zones);
   j.field("rooms", c.rooms);
   j.field("lines", c.lines);
+  if (c.silenced > 0) j.field("silenced", c.silenced);  // only files that keep some
   j.close('}');
   j.field("BasicsOk", c.BasicsOk);
   j.field("ResultsOk", c.ResultsOk);
@@ -104,6 +107,7 @@ std::string ProjectCheckJson(const ProjectCheck& c) {
   j.flag("noDeviations", c.noDeviations);
   j.close('}');
   j.strings("notices", c.notices);
+  if (lint && lint->ok) AppendLintJson(j, *lint);
   j.close('}');
   j.out += '\n';
   return j.out;

@@ -19,6 +19,7 @@ struct ProjectCheck {
   std::string saveDate;  // date of the last save
   std::string standardTitle;
   int materials = 0, components = 0, zones = 0, rooms = 0, lines = 0;
+  int silenced = 0;  // silenced plausibility findings kept in the file
   int16_t BasicsOk = 0, ResultsOk = 0;
   float Qhl = 0;  // building heat load as stored [W]
   // What the reader mended or what Open changes after reading:
@@ -33,7 +34,9 @@ struct ProjectCheck {
 // Reads the file into a fresh project (messages in the language of sprak).
 ProjectCheck CheckProjectFile(const std::string& path, int sprak);
 
-// The check as a JSON object with the data model's names.
-std::string ProjectCheckJson(const ProjectCheck& check);
+struct LintReport;
+// The check as a JSON object with the data model's names; with lint, its
+// findings under the key "lint".
+std::string ProjectCheckJson(const ProjectCheck& check, const LintReport* lint = nullptr);
 
 }  // namespace mirta

@@ -64,6 +64,7 @@ void ResetProjectData(Session& session, bool keepComponents) {
   clearZones(project);
   clearRooms(project);
   for (std::string& line : project.Abwei) line.clear();
+  project.silenced.clear();
   session.app.DlgPath.clear();
   session.app.ProjectPath.clear();
   session.app.FileTitle.clear();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/lint_report.h"
 #include "app/project_check.h"
 #include "cli/commands.h"
 #include "files/file_io.h"
@@ -14,11 +15,13 @@
 namespace mirta::cli {
 
 const char* const kCheckHelp =
-    "usage: mirta54-cli check FILE.dh [--json FILE|-]\n"
+    "usage: mirta54-cli check FILE.dh [--lint] [--json FILE|-]\n"
     "Reads a project file (or a DOLP project file) and prints what it holds: title, file\n"
     "version, save date, standard, the numbers of materials, components, zones, rooms and\n"
     "room lines, BasicsOk, ResultsOk and the building heat load as stored, and what the\n"
     "reader mended or what Open would change. Nothing is written.\n"
+    "  --lint          also the plausibility findings (advice: the exit code stays 0), of the\n"
+    "                  project as Open reads it, in the language of its standard\n"
     "  --json FILE|-   also write it as JSON to FILE, or to standard output (-);\n"
     "                  the readable report then goes to standard error\n"
     "exit codes: 0 read, 1 not readable (the reader's message on standard error), 2 wrong usage\n";
@@ -27,6 +30,7 @@ namespace {
 
 struct CheckArgs {
   std::string in, json;
+  bool lint = false;
 };
 
 bool parse(const Args& args, CheckArgs& c, std::string& problem) {
@@ -37,6 +41,8 @@ bool parse(const Args& args, CheckArgs& c, std::string& problem) {
         return false;
       }
       c.json = args[++i];
+    } else if (args[i] == "--lint") {
+      c.lint = true;
     } else if (!args[i].empty() && args[i][0] == '-') {
       problem = "unknown option " + args[i];
       return false;
@@ -62,6 +68,7 @@ void printCheck(std::ostream& os, const ProjectCheck& c) {
   os << "zones: " << c.zones << "\n";
   os << "rooms: " << c.rooms << "\n";
   os << "lines: " << c.lines << "\n";
+  if (c.silenced > 0) os << "silenced findings: " << c.silenced << "\n";
   os << "BasicsOk: " << c.BasicsOk << "\n";
   os << "ResultsOk: " << c.ResultsOk << "\n";
   os << "Qhl: " << printfGeneral(c.Qhl, 6) << " W\n";
@@ -97,7 +104,13 @@ int runCheck(const Args& args, const Folders& folders) {
   }
   std::ostream& os = c.json == "-" ? std::cerr : std::cout;
   printCheck(os, check);
-  if (!c.json.empty() && !writeOutput(c.json, ProjectCheckJson(check))) return kExitFile;
+  LintReport lint;
+  if (c.lint) {
+    lint = LintProjectFile(c.in, session->settings);
+    os << (lint.ok ? LintText(lint) : "lint: " + lint.error + "\n");
+  }
+  if (!c.json.empty() && !writeOutput(c.json, ProjectCheckJson(check, c.lint ? &lint : nullptr)))
+    return kExitFile;
   return kExitOk;
 }
 

@@ -25,7 +25,7 @@ namespace mirta::cli {
 
 const char* const kPrintHelp =
     "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part PART] [--rooms A-B] "
-    "[--components A-B]\n"
+    "[--components A-B] [--lint]\n"
     "Prints the reports of a project with the settings (fonts, margins, address) of the program\n"
     "folder. A part the print dialog would refuse is refused with the dialog's reasons.\n"
     "  --pdf OUT.pdf        print into a PDF file (no half file is left behind on an error)\n"
@@ -33,6 +33,7 @@ const char* const kPrintHelp =
     "  --part PART          all (default), title, components, rooms or catalog\n"
     "  --rooms A-B          the rooms A to B of the rooms report (default 1-5000)\n"
     "  --components A-B     the components A to B of the components report (default 1-150)\n"
+    "  --lint               a page of plausibility findings after the title page (part all or title)\n"
     "exit codes: 0 printed, 1 a file could not be read or written, 2 wrong usage,\n"
     "            3 the print was refused (the reasons on standard error)\n";
 
@@ -46,6 +47,7 @@ struct PrintOptions {
   std::string text;
   Part part = Part::All;
   reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
+  bool lint = false;
 };
 
 // Qt's own diagnostics (about the platform, fonts, run-time folders) are not
@@ -111,6 +113,8 @@ std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
         problem = "bad component range " + *v;
         return std::nullopt;
       }
+    } else if (a == "--lint") {
+      o.lint = true;
     } else if (!a.empty() && a[0] == '-') {
       problem = "unknown option " + a;
       return std::nullopt;
@@ -125,6 +129,8 @@ std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
     problem = "no project file";
   else if (o.pdf.empty() == o.text.empty())
     problem = "give either --pdf or --text";
+  else if (o.lint && o.part != Part::All && o.part != Part::Title)
+    problem = "--lint prints after the title page: --part all or title";
   if (!problem.empty()) return std::nullopt;
   return o;
 }
@@ -223,6 +229,7 @@ int runPrint(const Args& args, const Folders& folders) {
     if (!o.text.empty()) {
       reports::RecordingPrinter printer;
       reports::ReportJob job(printer, s, ranges, stamp);
+      job.withFindings = o.lint;
       return printText(s, job, printer, o);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -235,6 +242,7 @@ int runPrint(const Args& args, const Folders& folders) {
     {
       qtprint::PdfFilePrinter printer(QString::fromStdString(o.pdf), QString::fromStdString(s.app.FileTitle));
       reports::ReportJob job(printer, s, ranges, stamp);
+      job.withFindings = o.lint;
       try {
         runReports(job, o.part);
       } catch (const reports::PrintError& e) {

@@ -13,13 +13,13 @@ namespace mirta::cli {
 
 const char* const kMainHelp =
     "usage: mirta54-cli [--program-dir DIR] COMMAND ...\n"
-    "  check FILE.dh [--json FILE|-]            what a project file holds, without changing it\n"
+    "  check FILE.dh [--lint] [--json FILE|-]   what a project file holds, without changing it\n"
     "  calc IN.dh [-o OUT.dh] [--json FILE|-]   recalculate components, rooms and building\n"
     "  convert IN.dh OUT.dh                     bring a project up to the current file version\n"
     "  convert IN.dk|IN.csv OUT.dh [--replace-components-of BASE.dh] [--decimal-comma]\n"
     "                                           take over SIA 380/1 data\n"
     "  print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part all|title|components|rooms|catalog]\n"
-    "        [--rooms A-B] [--components A-B]   print the reports\n"
+    "        [--rooms A-B] [--components A-B] [--lint]   print the reports\n"
     "  export FILE.dh (--csv OUT.csv [--decimal-comma] | --xlsx OUT.xlsx | --json OUT.json|-)\n"
     "                                           the room schedule of a calculated project\n"
     "options:\n"

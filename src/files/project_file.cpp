@@ -16,6 +16,13 @@ namespace {
 
 const char* const kHeadGrundlagen = "GRUNDLAGEN/GEB\xC3\x84UDE";  // GRUNDLAGEN/GEBÄUDE
 const char* const kHeadRaeume = "R\xC3\x84UME";                   // RÄUME
+// The silenced plausibility findings follow the deviations, as a section of
+// its own: readers of older versions stop after the twelve deviation lines,
+// so they read these files unchanged; the section is written only when the
+// list is not empty, so files without silenced findings stay as they were.
+const char* const kHeadSilenced =
+    "UNTERDR\xC3\x9C"
+    "CKTE HINWEISE";  // UNTERDRÜCKTE HINWEISE
 constexpr int16_t kCatalogEnd = 9999;
 constexpr int16_t kOldCatalogEnd = 999;
 
@@ -50,6 +57,11 @@ constexpr Named kZoneNumber{"Zonennummer", "num\xC3\xA9ro de zone"};
 constexpr Named kLineCount{"Anzahl Zeilen", "nombre de lignes"};
 constexpr Named kOrientation{"Orientierung", "orientation"};
 constexpr Named kRoomNumber{"Raumnummer", "num\xC3\xA9ro de local"};
+constexpr Named kSilencedCount{
+    "Anzahl unterdr\xC3\xBC"
+    "ckter Hinweise",
+    "nombre de remarques masqu\xC3\xA9"
+    "es"};
 
 bool inRange(ItemReader& r, int value, int lo, int hi, const Named& what, int line) {
   if (value >= lo && value <= hi) return true;
@@ -438,6 +450,28 @@ bool readRoom(ItemReader& r, Room& m, Project& p, int version) {
   return true;
 }
 
+// The section of silenced findings after the deviations: its count, then per
+// finding the rule, number and line as items and the reason as a text line.
+// Read on a copy of the reader: a section that cannot be read is left out
+// (false) and the project stays complete.
+bool readSilenced(const ItemReader& reader, Project& p) {
+  ItemReader r = reader;
+  std::string line;
+  r.skipLines(1);
+  // Anything else after the deviations is left alone, as older readers do.
+  if (!r.readLine(line) || line != kHeadSilenced) return true;
+  int16_t count = 0;
+  if (!readIndex(r, count, 0, 32767, kSilencedCount)) return false;
+  std::vector<SilencedFinding> list(static_cast<size_t>(count));
+  for (SilencedFinding& f : list) {
+    r.readString(f.rule), r.readInt16(f.number), r.readInt16(f.line);
+    r.readLine(f.reason);
+    if (r.failed()) return false;
+  }
+  p.silenced = std::move(list);
+  return true;
+}
+
 bool readRooms(ItemReader& r, Project& p, int version) {
   if (!r.skipLines(2)) return false;
   for (;;) {
@@ -483,6 +517,7 @@ bool readBody(ItemReader& r, Session& s, ProjectReadResult& result) {
     if (r.failed()) return false;
     s.app.ProjectPath = s.app.DlgPath;
     result.complete = true;
+    if (!r.onlyBlanksLeft()) result.silencedUnreadable = !readSilenced(r, p);
   }
   return true;
 }
@@ -536,6 +571,14 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
                        "ffnet      ",
                        "  ouvert      ") +
                     session.project.Obj[0];
+  if (result.silencedUnreadable)
+    sink.notify(tr(sprak,
+                   "Die Liste der unterdr\xC3\xBC"
+                   "ckten Hinweise ist unlesbar und wurde \xC3\xBC"
+                   "bergangen",
+                   "La liste des remarques masqu\xC3\xA9"
+                   "es est illisible et a \xC3\xA9t\xC3\xA9 ignor\xC3\xA9"
+                   "e"));
   // Step 14: results of another version or program are not current.
   if (app.FileHead != app.Titel) session.project.basics.ResultsOk = 0;
   // Step 15: the import finishes its own work.
@@ -605,6 +648,16 @@ bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::st
   w.item(-1).endLine();
   w.textLine("").textLine("ABWEICHUNGEN");
   for (const auto& line : p.Abwei) w.textLine(line);
+  if (!p.silenced.empty()) {
+    w.textLine("").textLine(kHeadSilenced);
+    const size_t count = std::min<size_t>(p.silenced.size(), 32767);
+    w.item(static_cast<int16_t>(count)).endLine();
+    for (size_t i = 0; i < count; ++i) {
+      const SilencedFinding& f = p.silenced[i];
+      w.item(f.rule).item(f.number).item(f.line).endLine();
+      w.textLine(f.reason);
+    }
+  }
   if (w.failed()) {
     description = w.error();
     return false;

@@ -34,6 +34,9 @@ struct ProjectReadResult {
   // whose Qhr != 0, then BasicsOk = ResultsOk = 0 (RecalculateRoomsOfOldFile
   // does both). The compatibility message is already in sink.notices.
   bool needsRoomRecalc = false;
+  // The section of silenced findings after the deviations could not be read:
+  // the project was read without it (a notice says so).
+  bool silencedUnreadable = false;
 };
 
 // ReadProjectFile: reads the file named by session.app.DlgPath into the project

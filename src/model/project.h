@@ -200,6 +200,15 @@ struct Room {
   bool isUsed() const { return !Rbez.empty() || Qhr != 0; }
 };
 
+// A plausibility finding the user silenced for this project, with the reason
+// (saved with the project). The finding is named by its rule and subject.
+struct SilencedFinding {
+  std::string rule;
+  int16_t number = 0;  // room, component, zone or material number (0: the project)
+  int16_t line = 0;    // line of the room (0: none)
+  std::string reason;
+};
+
 struct Project {
   std::vector<Material> materials = std::vector<Material>(kMaxMaterial + 1);  // index = code
   std::vector<Component> components = std::vector<Component>(kMaxComponent + 1);
@@ -209,6 +218,7 @@ struct Project {
   std::vector<Room> rooms = std::vector<Room>(kMaxRoom + 1);  // room 0 = building totals
   std::array<std::string, kObjCount> Obj{};      // project information; Obj[35] = save date dd.mm.yyyy
   std::array<std::string, kAbweiCount> Abwei{};  // deviations listed by the building calculation
+  std::vector<SilencedFinding> silenced;         // silenced plausibility findings
 };
 
 struct UserSettings {
@@ -261,6 +271,7 @@ struct PrintRanges {
 struct PrintMemory : PrintRanges {
   bool toPdf = false;
   bool noPrinter = false;  // no printer installed: the reports can only become PDF files
+  bool findings = false;   // the title page is followed by the page of plausibility findings
 };
 
 // Everything the program keeps in memory. Created by main (or a test) and

@@ -59,6 +59,9 @@ class ReportJob {
   void endReport(bool continueJob);
 
   bool printAll = false;  // PrintAll
+  // The title report prints the page of plausibility findings after its
+  // title page (the print dialog's check box, print --lint).
+  bool withFindings = false;
   int16_t PartNo = 1;
   int16_t PageNo = 1;
 

@@ -11,6 +11,9 @@ void PrintTitle(ReportJob& job);       // part 1: title page and building report
 void PrintComponents(ReportJob& job);  // part 2: components
 void PrintRooms(ReportJob& job);       // part 3: rooms
 void PrintCatalog(ReportJob& job);     // material catalog
+// The page(s) of plausibility findings, from a new page on, numbered on in the
+// current part; the title report prints it after its title page.
+void PrintFindingsPages(ReportJob& job);
 // Title page, components and rooms as one print job.
 void PrintAllParts(ReportJob& job);
 

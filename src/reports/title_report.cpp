@@ -274,6 +274,15 @@ void TitleReport::buildingLoad() {
     j_.endLine();
     j_.printTrailerLines();
   }
+  if (j_.withFindings) {
+    // The findings follow the title page on pages of their own; the room
+    // summary then starts on a new page, as after a page break here.
+    PrintFindingsPages(j_);
+    j_.printer().newPage();
+    j_.PageHead();
+    j_.endLine();
+    return;
+  }
   if (!j_.NeedLines(25)) j_.endLine();
   j_.endLine();
 }

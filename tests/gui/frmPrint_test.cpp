@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -161,6 +162,48 @@ class FrmPrintTest : public QObject {
     // Cancelling the file dialog prints nothing.
     w.cmdBaukat->click();
     QCOMPARE(w.lblBaukat->text(), QStringLiteral(" ok"));
+  }
+
+  void findingsPageIsChosenByTheCheckBoxAndKept() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    auto pages = [](const QString& path) {
+      QFile f(path);
+      if (!f.open(QIODevice::ReadOnly)) return -1;
+      return static_cast<int>(
+          QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    };
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf")),
+                  lint = dir.filePath(QStringLiteral("lint.pdf"));
+    {
+      frmPrint w(*shell);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      QCOMPARE(w.chkLint->text(), QStringLiteral("Mit Plausibilitätsprüfung nach dem Titelblatt"));
+      QVERIFY(w.chkLint->isEnabled());
+      QVERIFY(!w.chkLint->isChecked());
+      w.chkPdf->setChecked(true);
+      shell->scripted.files.push_back(plain);
+      w.cmdTitel->click();
+      // Chosen by keyboard: the focus on the box, Space.
+      w.chkLint->setFocus();
+      QTest::keyClick(w.chkLint, Qt::Key_Space);
+      QVERIFY(w.chkLint->isChecked());
+      QVERIFY(shell->s->print.findings);
+      shell->scripted.files.push_back(lint);
+      w.cmdTitel->click();
+      QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok"));
+    }
+    QVERIFY(pages(plain) > 0);
+    QCOMPARE(pages(lint), pages(plain) + 1);
+
+    // Kept while the program runs; French caption; not offered without current results.
+    shell->s->settings.Sprak = 1;
+    shell->s->project.basics.ResultsOk = 0;
+    frmPrint again(*shell);
+    QVERIFY(again.chkLint->isChecked());
+    QCOMPARE(again.chkLint->text(), QStringLiteral("Avec le contrôle de plausibilité après le titre"));
+    QVERIFY(!again.chkLint->isEnabled());
   }
 
   void failedReportShowsTheErrorAndLeavesNoFile() {

@@ -98,12 +98,15 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   lblHlz = makeHelpLine(this);
   chkPdf = new QCheckBox(this);
   chkPdf->setObjectName(QStringLiteral("chkPdf"));
+  chkLint = new QCheckBox(this);
+  chkLint->setObjectName(QStringLiteral("chkLint"));
   cmdExit = button("cmdExit");
 
   grid->addWidget(cmdAlle, 0, 0, 1, 2);
   grid->addWidget(chkPdf, 0, 2, 1, 5);
   grid->addWidget(cmdTitel, 1, 0);
   grid->addWidget(lblTitel, 1, 1);
+  grid->addWidget(chkLint, 1, 2, 1, 5);
   grid->addWidget(cmdBauteile, 2, 0);
   grid->addWidget(lblBauteile, 2, 1);
   grid->addWidget(lbAranf, 2, 2);
@@ -163,6 +166,9 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   connect(chkPdf, &QCheckBox::toggled, this, [this](bool on) {
     if (!session_.print.noPrinter) session_.print.toPdf = on;
   });
+  // The findings page is chosen for the title page (and print-all), kept while the program runs.
+  chkLint->setChecked(kept.findings);
+  connect(chkLint, &QCheckBox::toggled, this, [this](bool on) { session_.print.findings = on; });
   activate();
 }
 
@@ -200,6 +206,8 @@ void frmPrint::activate() {
   lbRende->setText(tr2(fr, "bis R", "à R"));
   chkPdf->setText(
       tr2(fr, "Als PDF-Datei speichern statt drucken", "Enregistrer en fichier PDF au lieu d'imprimer"));
+  chkLint->setText(tr2(fr, "Mit Plausibilitätsprüfung nach dem Titelblatt",
+                       "Avec le contrôle de plausibilité après le titre"));
   cmdExit->setText(QStringLiteral("&X"));
   // Each caption keeps a margin to its button's edges, in both languages.
   sizeButtonsToText({cmdAlle, cmdTitel, cmdBauteile, cmdRaeume, cmdBaukat});
@@ -215,6 +223,7 @@ void frmPrint::activate() {
     w->setEnabled(a.rooms);
   cmdTitel->setEnabled(a.title);
   cmdAlle->setEnabled(a.title);
+  chkLint->setEnabled(a.title);
 }
 
 void frmPrint::appendOk(Report report) {
@@ -282,6 +291,7 @@ void frmPrint::print(Report report) {
   }
 
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
+  job.withFindings = chkLint->isChecked();
   std::string failure;
   try {
     switch (report) {

@@ -51,6 +51,7 @@ class frmPrint final : public QWidget {
   QLabel* lblMeld = nullptr;
   QLabel* lblHlz = nullptr;
   QCheckBox* chkPdf = nullptr;
+  QCheckBox* chkLint = nullptr;  // the page of plausibility findings after the title page
   QPushButton* cmdExit = nullptr;
 
  protected:
