@@ -1,5 +1,6 @@
 #include "compare/standard_comparison.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -114,8 +115,26 @@ ComparedRow mergeRow(const ComparedRow& a, const ComparedRow& b) {
   return row;
 }
 
-ComparedInput numberInput(const std::string& name, const std::string& unit, double a, double b) {
-  return {name, unit, ComparedNumberText(a), ComparedNumberText(b), b - a, a != b};
+// Decimals of a number text ("0.32": 2).
+int decimalsOf(const std::string& t) {
+  const auto dot = t.find('.');
+  return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+}
+
+// Two values of an input; with decimals >= 0 shown with that many decimals,
+// else as stored. The difference is rounded to the decimals shown, so that
+// 0.34 - 0.32 reads 0.02 and not the single-precision remainder.
+ComparedInput numberInput(const std::string& name, const std::string& unit, double a, double b,
+                          int decimals = -1) {
+  auto shown = [decimals](double v) {
+    if (decimals < 0) return ComparedNumberText(v);
+    const double scale = std::pow(10.0, decimals);
+    return ComparedNumberText(std::nearbyint(v * scale) / scale);
+  };
+  const std::string ta = shown(a), tb = shown(b);
+  const double scale = std::pow(10.0, std::max(decimalsOf(ta), decimalsOf(tb)));
+  const double diff = std::nearbyint((b - a) * scale) / scale;
+  return {name, unit, ta, tb, diff == 0 ? 0.0 : diff, a != b};
 }
 
 std::string groundText(const GroundTable& t) {
@@ -161,7 +180,7 @@ std::vector<ComparedInput> compareInputs(const Session& s, const CalcResults& a,
     if (a.dttau[i] == b.dttau[i]) continue;
     in.push_back(numberInput(
         "dTtau " + std::string(fr ? "zone " : "Zone ") + std::to_string(z) + " " + s.project.zones[i].Zon,
-        "K", a.dttau[i], b.dttau[i]));
+        "K", a.dttau[i], b.dttau[i], 2));
   }
   return in;
 }
@@ -170,6 +189,13 @@ std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The Austrian supplement derives hRef and Te,m from the site altitude, whatever the station.
+std::string austrianNote(int otherSprak, bool fr) {
+  if (otherSprak != 3) return "";
+  return fr ? "; hRef = hBuild et Te,m selon l'altitude (règle de ce standard)"
+            : "; hRef = hBuild und Te,m aus der Standorthöhe (Regel dieses Standards)";
 }
 
 // Chooses the station of the copy under the other text: the station of the
@@ -187,8 +213,8 @@ void mapStation(Session& copy, const Basics& projectBasics, int otherSprak, Stan
   b.Te0 = projectBasics.Te0;
   if (projectBasics.Station <= 0) {
     b.Station = 0;
-    cmp.stationLine =
-        (fr ? "Lieu de référence saisi à la main: " : "Referenzort von Hand eingegeben: ") + keptValues;
+    cmp.stationLine = (fr ? "Lieu de référence saisi à la main: " : "Referenzort von Hand eingegeben: ") +
+                      keptValues + austrianNote(otherSprak, fr);
     return;
   }
   cmp.stationName = trimmed(projectBasics.StationName);
@@ -210,7 +236,7 @@ void mapStation(Session& copy, const Basics& projectBasics, int otherSprak, Stan
   cmp.stationLine =
       (fr ? "Lieu de référence « " : "Referenzort «") + cmp.stationName +
       (fr ? " » absent du fichier standard comparé: " : "» fehlt in der verglichenen Standard-Datei: ") +
-      keptValues;
+      keptValues + austrianNote(otherSprak, fr);
 }
 
 std::string stopText(const RecalcReport& report) {
