@@ -9,8 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "compare/comparison_report.h"
 #include "compare/comparison_table.h"
 #include "compare/comparison_writers.h"
+#include "model/text.h"
+#include "reports/recording_printer.h"
 
 namespace mirta {
 namespace {
@@ -157,6 +160,46 @@ TEST(ComparisonTable, CsvJsonAndXlsxFiles) {
 
   EXPECT_EQ(ProposedComparisonPath("/p/Haus.dh", false), "/p/Haus_Vergleich.csv");
   EXPECT_EQ(ProposedComparisonPath("/p/Maison.dh", true), "/p/Maison_comparaison.csv");
+}
+
+TEST(ComparisonTable, PrintedOnThePageFramework) {
+  const StandardComparison c = sample();
+  Session session;
+  session.settings.Fona = {"Courier New", "Courier New"};
+  session.settings.Fosi = {10, 14};
+  session.settings.Pglen = 3.5f;  // a short page: the table runs over a page break
+  session.app.FileTitle = "Haus";
+  StandardComparison many = c;
+  for (int n = 6; n < 30; ++n) many.rooms.push_back(roomRow(n, n * 10, n * 11));
+  const auto rows = ComparisonDisplayRows(many, ComparedQuantity::PhiHl, ComparisonSort::Difference);
+  reports::RecordingPrinter printer;
+  PrintComparison(printer, session, many, rows, "13.12.2026 08:00");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  const auto& pages = printer.jobs()[0].pages;
+  ASSERT_GE(pages.size(), 2u);
+  std::vector<std::string> text;
+  for (const auto& page : pages)
+    for (const auto& line : page.lines) text.push_back(reports::lineText(line));
+  auto find = [&](const std::string& what) {
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i].find(what) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_GE(find("VERGLEICH MIT ANDERER STANDARD-DATEI"), 0);
+  EXPECT_GE(find("Te,Ref: -7 → -9 °C"), 0);
+  EXPECT_GE(find(c.stationLine), 0);
+  // Sorted by difference: room 29 (+29 W) comes before room 1 (+10 W).
+  EXPECT_LT(find("Raum 29"), find("Raum 1 "));
+  EXPECT_GT(find("Gebäude"), find("EG, \"Nord\""));
+  // The heading of the table is repeated on the second page.
+  int headings = 0;
+  for (const auto& line : pages[1].lines)
+    headings += reports::lineText(line).find("Bezeichnung") != std::string::npos;
+  EXPECT_EQ(headings, 1);
+
+  const auto lines = ComparisonPrintLines(rows, true, ',');
+  EXPECT_NE(lines[0].find("Désignation"), std::string::npos);
+  for (const std::string& l : lines) EXPECT_LE(text::length(l), 90u) << l;
 }
 
 }  // namespace
