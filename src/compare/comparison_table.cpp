@@ -171,6 +171,33 @@ std::vector<size_t> ComparisonOrder(const std::vector<ComparedRow>& rows, Compar
   return order;
 }
 
+const std::vector<ComparisonSortChoice>& ComparisonSortChoices() {
+  using Q = ComparedQuantity;
+  using S = ComparisonSort;
+  static const std::vector<ComparisonSortChoice> choices = {
+      {Q::PhiHl, S::Number, "Nummer", "Numéro"},
+      {Q::PhiHl, S::Difference, "Differenz Φhl", "Différence Φhl"},
+      {Q::PhiHl, S::RelativeDifference, "Differenz Φhl in %", "Différence Φhl en %"},
+      {Q::PhiT, S::Difference, "Differenz ΦT", "Différence ΦT"},
+      {Q::PhiT, S::RelativeDifference, "Differenz ΦT in %", "Différence ΦT en %"},
+      {Q::PhiV, S::Difference, "Differenz Φv", "Différence Φv"},
+      {Q::PhiV, S::RelativeDifference, "Differenz Φv in %", "Différence Φv en %"},
+      {Q::ThetaE, S::Difference, "Differenz θe", "Différence θe"},
+  };
+  return choices;
+}
+
+std::optional<size_t> ComparisonSortChoiceOfColumn(size_t column) {
+  if (column == 1) return 0;
+  const auto& choices = ComparisonSortChoices();
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const size_t first = ComparisonColumnOf(choices[i].quantity);
+    const size_t wanted = choices[i].sort == ComparisonSort::Difference ? first + 2 : first + 3;
+    if (choices[i].sort != ComparisonSort::Number && column == wanted) return i;
+  }
+  return std::nullopt;
+}
+
 std::vector<const ComparedRow*> ComparisonDisplayRows(const StandardComparison& cmp, ComparedQuantity q,
                                                       ComparisonSort sort) {
   std::vector<const ComparedRow*> out;

@@ -4,6 +4,7 @@
 // texts the comparison window shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,19 @@ enum class ComparisonSort {
 // their place at the end, ties keep ascending numbers.
 std::vector<size_t> ComparisonOrder(const std::vector<ComparedRow>& rows, ComparedQuantity q,
                                     ComparisonSort sort);
+
+// The orders the comparison window offers, in its list's order.
+struct ComparisonSortChoice {
+  ComparedQuantity quantity;
+  ComparisonSort sort;
+  const char* german;
+  const char* french;
+};
+const std::vector<ComparisonSortChoice>& ComparisonSortChoices();
+// The choice a click on a column heading asks for: the difference columns
+// sort by their difference, the percent columns by the relative difference,
+// "number" by number; none for the other columns.
+std::optional<size_t> ComparisonSortChoiceOfColumn(size_t column);
 
 // The whole table in display order: rooms (sorted), zones (sorted), the building.
 std::vector<const ComparedRow*> ComparisonDisplayRows(const StandardComparison& comparison,

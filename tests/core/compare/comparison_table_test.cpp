@@ -87,6 +87,25 @@ TEST(ComparisonTable, OrderByDifference) {
             (std::vector<size_t>{0, 1, 2}));
 }
 
+TEST(ComparisonTable, HeadingClicksChooseAnOrder) {
+  const auto columns = ComparisonColumns(false);
+  const auto& choices = ComparisonSortChoices();
+  std::vector<std::pair<std::string, std::string>> seen;  // column key -> choice
+  for (size_t c = 0; c < columns.size(); ++c)
+    if (auto i = ComparisonSortChoiceOfColumn(c)) seen.emplace_back(columns[c].key, choices[*i].german);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"number", "Nummer"},
+      {"theta_e_C_diff", "Differenz θe"},
+      {"phi_t_W_diff", "Differenz ΦT"},
+      {"phi_t_diff_pct", "Differenz ΦT in %"},
+      {"phi_v_W_diff", "Differenz Φv"},
+      {"phi_v_diff_pct", "Differenz Φv in %"},
+      {"phi_hl_W_diff", "Differenz Φhl"},
+      {"phi_hl_diff_pct", "Differenz Φhl in %"},
+  };
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(ComparisonTable, CellTexts) {
   const StandardComparison c = sample();
   const size_t hl = ComparisonColumnOf(ComparedQuantity::PhiHl);
