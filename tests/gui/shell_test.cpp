@@ -150,7 +150,7 @@ void ShellTest::startUpGerman() {
   for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   QCOMPARE(order.join(QLatin1Char(' ')),
            QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK - mnuFSave mnuFSaveUnter - mnuPrint "
-                          "mnuExport - mnuExit"));
+                          "mnuExport mnuCompare - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
 }
 
