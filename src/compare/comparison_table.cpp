@@ -17,9 +17,9 @@ struct QuantityInfo {
 
 constexpr QuantityInfo kQuantities[kComparedQuantities] = {
     {"theta_e_C", "theta_e", "θe", "°C"},
+    {"phi_hl_W", "phi_hl", "Φhl", "W"},
     {"phi_t_W", "phi_t", "ΦT", "W"},
     {"phi_v_W", "phi_v", "Φv", "W"},
-    {"phi_hl_W", "phi_hl", "Φhl", "W"},
 };
 constexpr size_t kLeadColumns = 5;
 
@@ -205,6 +205,18 @@ std::vector<const ComparedRow*> ComparisonDisplayRows(const StandardComparison& 
   for (size_t i : ComparisonOrder(cmp.zones, q, sort)) out.push_back(&cmp.zones[i]);
   out.push_back(&cmp.building);
   return out;
+}
+
+std::string ComparisonKindLabel(ComparedRowKind kind, bool fr) {
+  switch (kind) {
+    case ComparedRowKind::Room:
+      return fr ? "Local" : "Raum";
+    case ComparedRowKind::Zone:
+      return "Zone";
+    case ComparedRowKind::Building:
+      break;
+  }
+  return fr ? "Bâtiment" : "Gebäude";
 }
 
 std::string ComparisonCellText(const ComparedRow& row, size_t column, char decimalSep) {

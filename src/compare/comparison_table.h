@@ -13,7 +13,7 @@
 
 namespace mirta {
 
-// kind, number, designation, zone, zone_name, then for θe, ΦT, Φv and Φhl
+// kind, number, designation, zone, zone_name, then for θe, Φhl, ΦT and Φv
 // "<q>_project", "<q>_other", "<q>_diff" and, except for θe (a relative
 // change of a Celsius temperature means nothing), "<q>_diff_pct".
 std::vector<TableColumn> ComparisonColumns(bool french);
@@ -53,6 +53,9 @@ std::optional<size_t> ComparisonSortChoiceOfColumn(size_t column);
 // The whole table in display order: rooms (sorted), zones (sorted), the building.
 std::vector<const ComparedRow*> ComparisonDisplayRows(const StandardComparison& comparison,
                                                       ComparedQuantity q, ComparisonSort sort);
+
+// "Raum", "Zone", "Gebäude" ("Local", "Zone", "Bâtiment"): the kind as the window shows it.
+std::string ComparisonKindLabel(ComparedRowKind kind, bool french);
 
 // Text of a cell of the table as the window shows it: whole watts and
 // degrees, differences with a sign, relative differences with one decimal

@@ -14,7 +14,7 @@
 namespace mirta {
 
 // The results compared, in this order.
-enum class ComparedQuantity { ThetaE, PhiT, PhiV, PhiHl };
+enum class ComparedQuantity { ThetaE, PhiHl, PhiT, PhiV };
 constexpr size_t kComparedQuantities = 4;
 
 struct ComparedValue {

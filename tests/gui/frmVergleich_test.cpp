@@ -69,7 +69,7 @@ class FrmVergleichTest : public QObject {
     // In number order first; the building last, in bold.
     QCOMPARE(cell(w->lstVergleich, 0, 1), QString::number(c.rooms[0].number));
     const int last = w->lstVergleich->rowCount() - 1;
-    QCOMPARE(cell(w->lstVergleich, last, 0), QStringLiteral("building"));
+    QCOMPARE(cell(w->lstVergleich, last, 0), QString::fromUtf8("Gebäude"));
     QVERIFY(w->lstVergleich->item(last, 2)->font().bold());
 
     // Down in the order list: by the difference of Φhl, the largest first.

@@ -143,7 +143,9 @@ void frmVergleich::fill() {
   for (size_t r = 0; r < rows_.size(); ++r) {
     const bool total = rows_[r]->kind != ComparedRowKind::Room;
     for (size_t c = 0; c < columns.size(); ++c) {
-      auto* item = new QTableWidgetItem(qs(ComparisonCellText(*rows_[r], c, sep)));
+      const std::string text = c == 0 ? ComparisonKindLabel(rows_[r]->kind, session_.french())
+                                      : ComparisonCellText(*rows_[r], c, sep);
+      auto* item = new QTableWidgetItem(qs(text));
       if (columns[c].numeric) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (total) {
         QFont f = item->font();

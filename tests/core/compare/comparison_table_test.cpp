@@ -96,12 +96,12 @@ TEST(ComparisonTable, HeadingClicksChooseAnOrder) {
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"number", "Nummer"},
       {"theta_e_C_diff", "Differenz θe"},
+      {"phi_hl_W_diff", "Differenz Φhl"},
+      {"phi_hl_diff_pct", "Differenz Φhl in %"},
       {"phi_t_W_diff", "Differenz ΦT"},
       {"phi_t_diff_pct", "Differenz ΦT in %"},
       {"phi_v_W_diff", "Differenz Φv"},
       {"phi_v_diff_pct", "Differenz Φv in %"},
-      {"phi_hl_W_diff", "Differenz Φhl"},
-      {"phi_hl_diff_pct", "Differenz Φhl in %"},
   };
   EXPECT_EQ(seen, expected);
 }
@@ -121,8 +121,8 @@ TEST(ComparisonTable, CellTexts) {
   EXPECT_EQ(ComparisonCellText(c.building, t + 2, '.'), "+5.0");
   EXPECT_EQ(ComparisonCellText(c.building, t + 3, '.'), "");  // no percent of 0 W
   EXPECT_EQ(ComparisonCellText(c.zones[0], te, '.'), "");
-  EXPECT_EQ(ComparisonColumnOf(ComparedQuantity::PhiT), te + 3);  // θe has no percent column
-  EXPECT_EQ(ComparisonCellText(c.rooms[0], te + 3, '.'), "");     // that is ΦT's project value
+  EXPECT_EQ(ComparisonColumnOf(ComparedQuantity::PhiHl), te + 3);  // θe has no percent column
+  EXPECT_EQ(ComparisonCellText(c.rooms[0], te + 3, '.'), "100");   // that is Φhl's project value
   ComparedRow same = roomRow(9, 50, 50);
   EXPECT_EQ(ComparisonCellText(same, hl + 2, '.'), "0.0");
   EXPECT_EQ(ComparisonCellText(same, hl + 3, '.'), "0.0 %");
@@ -142,15 +142,15 @@ TEST(ComparisonTable, CsvJsonAndXlsxFiles) {
   const std::string header = csv.substr(0, csv.find("\r\n"));
   EXPECT_EQ(
       header.rfind("kind,number,designation,zone,zone_name,theta_e_C_project,theta_e_C_other,theta_e_C_diff,"
-                   "phi_t_W_project",
+                   "phi_hl_W_project",
                    0),
       0u)
       << header;
-  EXPECT_NE(csv.find("\r\nroom,2,Raum 2,1,EG,-7,-9,-2,,,,,,,,,300,270,-30,-10\r\n"), std::string::npos)
+  EXPECT_NE(csv.find("\r\nroom,2,Raum 2,1,EG,-7,-9,-2,300,270,-30,-10,,,,,,,,\r\n"), std::string::npos)
       << csv;
   EXPECT_NE(csv.find("zone,1,\"EG, \"\"Nord\"\"\""), std::string::npos);
   const std::string semicolon = ComparisonCsv(c, {.decimalComma = true});
-  EXPECT_NE(semicolon.find("room;5;Raum 5;1;EG;-7;-9;-2;;;;;;;;;10;12;2;20\r\n"), std::string::npos);
+  EXPECT_NE(semicolon.find("room;5;Raum 5;1;EG;-7;-9;-2;10;12;2;20;;;;;;;;\r\n"), std::string::npos);
 
   const auto j = nlohmann::json::parse(ComparisonJson(c));
   EXPECT_EQ(j["other_standard"], "Schweiz neu");
