@@ -134,7 +134,8 @@ ComparedInput numberInput(const std::string& name, const std::string& unit, doub
   const std::string ta = shown(a), tb = shown(b);
   const double scale = std::pow(10.0, std::max(decimalsOf(ta), decimalsOf(tb)));
   const double diff = std::nearbyint((b - a) * scale) / scale;
-  return {name, unit, ta, tb, diff == 0 ? 0.0 : diff, a != b};
+  // Equal as shown counts as equal (dTtau -1.503 and -1.498 both read -1.5).
+  return {name, unit, ta, tb, diff == 0 ? 0.0 : diff, ta != tb};
 }
 
 std::string groundText(const GroundTable& t) {
@@ -178,9 +179,10 @@ std::vector<ComparedInput> compareInputs(const Session& s, const CalcResults& a,
   for (int z = 1; z <= kMaxZone; ++z) {
     const auto i = static_cast<size_t>(z);
     if (a.dttau[i] == b.dttau[i]) continue;
-    in.push_back(numberInput(
+    ComparedInput dttau = numberInput(
         "dTtau " + std::string(fr ? "zone " : "Zone ") + std::to_string(z) + " " + s.project.zones[i].Zon,
-        "K", a.dttau[i], b.dttau[i], 2));
+        "K", a.dttau[i], b.dttau[i], 2);
+    if (dttau.differs) in.push_back(std::move(dttau));
   }
   return in;
 }
