@@ -13,6 +13,28 @@ std::string right(const std::string& s, size_t width) {
   return n >= width ? s : std::string(width - n, ' ') + s;
 }
 
+// A long line broken at blanks into lines of at most width characters, the
+// following ones indented by four blanks (a word longer than that is cut).
+std::vector<std::string> wrapped(const std::string& line, size_t width) {
+  std::vector<std::string> out;
+  std::string rest = line;
+  std::string indent;
+  while (text::length(indent + rest) > width) {
+    const std::string head = text::left(indent + rest, width + 1);
+    const size_t blank = head.rfind(' ');
+    if (blank == std::string::npos || blank <= indent.size()) {
+      out.push_back(text::left(head, width));
+      rest = rest.substr(text::left(head, width).size() - indent.size());
+    } else {
+      out.push_back(head.substr(0, blank));
+      rest = head.substr(blank + 1) + rest.substr(head.size() - indent.size());
+    }
+    indent = "    ";
+  }
+  out.push_back(indent + rest);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ComparisonPrintLines(const std::vector<const ComparedRow*>& rows, bool fr,
@@ -47,10 +69,11 @@ void PrintComparison(reports::Printer& printer, const Session& session, const St
                 fr ? "COMPARAISON AVEC UN AUTRE FICHIER STANDARD" : "VERGLEICH MIT ANDERER STANDARD-DATEI");
   j.endLine();
   for (const std::string& l : ComparisonHeadLines(cmp, fr, '.')) {
-    // Long lines are cut at the page width; the file forms keep them whole.
-    j.NeedLines(1);
-    j.at(0, text::left(l, 90));
-    j.endLine();
+    for (const std::string& part : wrapped(l, 90)) {
+      j.NeedLines(1);
+      j.at(0, part);
+      j.endLine();
+    }
   }
   j.endLine();
   const std::vector<std::string> lines = ComparisonPrintLines(rows, fr, '.');

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -97,9 +98,17 @@ class FrmVergleichTest : public QObject {
     QVERIFY(json.readAll().contains("\"other_standard\": \"Deutschland DIN EN 12831-1"));
     QVERIFY(shell->scripted.saveRequests.back().proposedPath.endsWith(QStringLiteral("_Vergleich.csv")));
     QVERIFY(shell->fileLine.find("geschrieben") != std::string::npos);
-    shell->scripted.printerAnswers.push_back(false);
+    // Printed through the reports' printer: a PDF file here.
+    const QString pdf = qEnvironmentVariableIsSet("MIRTA_SHOTS")
+                            ? qEnvironmentVariable("MIRTA_SHOTS") + QStringLiteral("/frmVergleich_print.pdf")
+                            : dir.filePath(QStringLiteral("Vergleich.pdf"));
+    shell->qprinter.setOutputFormat(QPrinter::PdfFormat);
+    shell->qprinter.setOutputFileName(pdf);
+    shell->scripted.printerAnswers.push_back(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(shell->scripted.printerRequests, 1);
+    QVERIFY(shell->scripted.messages.empty());
+    QVERIFY(QFileInfo(pdf).size() > 1000);
 
     QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!shell->manager.loaded(WindowId::frmVergleich));

@@ -190,6 +190,10 @@ TEST(ComparisonTable, PrintedOnThePageFramework) {
   session.app.FileTitle = "Haus";
   StandardComparison many = c;
   for (int n = 6; n < 30; ++n) many.rooms.push_back(roomRow(n, n * 10, n * 11));
+  // A line longer than the page is broken at blanks, nothing is lost.
+  many.stationLine =
+      "Referenzort «Zürich-MeteoSchweiz» fehlt in der verglichenen Standard-Datei: Klimawerte des Projekts "
+      "beibehalten (hRef 556 m, Te,Ref -8 °C, Te,m 9.4 °C)";
   const auto rows = ComparisonDisplayRows(many, ComparedQuantity::PhiHl, ComparisonSort::Difference);
   reports::RecordingPrinter printer;
   PrintComparison(printer, session, many, rows, "13.12.2026 08:00");
@@ -206,7 +210,13 @@ TEST(ComparisonTable, PrintedOnThePageFramework) {
   };
   EXPECT_GE(find("VERGLEICH MIT ANDERER STANDARD-DATEI"), 0);
   EXPECT_GE(find("Te,Ref: -7 → -9 °C"), 0);
-  EXPECT_GE(find(c.stationLine), 0);
+  const int station = find("Referenzort «Zürich-MeteoSchweiz» fehlt");
+  ASSERT_GE(station, 0);
+  EXPECT_EQ(text[static_cast<size_t>(station) + 1].find(
+                "    Projekts beibehalten (hRef 556 m, Te,Ref -8 °C, Te,m 9.4 °C)"),
+            0u)
+      << text[static_cast<size_t>(station) + 1];
+  for (const std::string& l : text) EXPECT_LE(text::length(l), 90u) << l;
   // Sorted by difference: room 29 (+29 W) comes before room 1 (+10 W).
   EXPECT_LT(find("Raum 29"), find("Raum 1 "));
   EXPECT_GT(find("Gebäude"), find("EG, \"Nord\""));
