@@ -310,7 +310,9 @@ ComparisonResult CompareWithStandard(const Session& session, const std::vector<s
   auto copy = std::make_unique<Session>(session);
   const RecalcReport own = RecalculateAll(*copy);
   if (!completed(*copy, own)) {
-    const std::string why = stopText(own);
+    std::string why = stopText(own);
+    if (why.empty() && copy->project.building.Qhl == 0)
+      why = fr ? "aucune charge thermique (aucun local calculé)" : "keine Heizlast (kein Raum berechnet)";
     return refuse(ComparisonRefusal::ProjectStopped,
                   (fr ? "Le projet ne peut pas être calculé" : "Das Projekt lässt sich nicht berechnen") +
                       (why.empty() ? std::string() : ": " + why));

@@ -195,6 +195,12 @@ TEST(StandardComparison, RefusedComparisons) {
   EXPECT_EQ(r.refusal, ComparisonRefusal::ProjectStopped);
   EXPECT_NE(r.reason.find("n50"), std::string::npos) << r.reason;
 
+  Session empty = makeSession(0);  // no room: no heat load to compare
+  const ComparisonResult none = CompareWithStandard(empty, empty.Stdrd, "x.txt");
+  EXPECT_EQ(none.refusal, ComparisonRefusal::ProjectStopped);
+  // The building calculation's own failure (no floor area: a division by zero) is the reason.
+  EXPECT_EQ(none.reason, "Das Projekt lässt sich nicht berechnen: Fehler Überlauf");
+
   const ComparisonResult missing = CompareWithStandardFile(*s, "/nonexistent/Standard-X.txt");
   EXPECT_EQ(missing.refusal, ComparisonRefusal::FileUnreadable);
   EXPECT_EQ(missing.reason.rfind("Fehler beim Öffnen von /nonexistent/Standard-X.txt: ", 0), 0u)
