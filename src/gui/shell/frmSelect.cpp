@@ -237,7 +237,7 @@ void frmSelect::buildMenus() {
   mnuFSaveUnter = action("mnuFSaveUnter", {}, &frmSelect::saveProjectAs);
   mnuPrint = action("mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &frmSelect::printProject);
   mnuExport = action("mnuExport", {}, &frmSelect::exportRoomSchedule);
-  mnuCompare = action("mnuCompare", {}, &frmSelect::compareWithStandard);
+  mnuCompare = action("mnuCompare", {}, &frmSelect::compareStandard);
   mnuExit = action("mnuExit", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   mnuFile->addActions({mnuNeu, mnuFOpenW, mnuFOpenStandard, mnuFOpenK});

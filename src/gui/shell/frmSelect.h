@@ -56,15 +56,15 @@ class frmSelect final : public QMainWindow, public Shell {
   void showPicturePath(const std::string& fullPath) override;
 
   // Menu commands.
-  void newProject();           // mnuNeu
-  void openProject();          // mnuFOpenW
-  void saveProject();          // mnuFSave
-  void saveProjectAs();        // mnuFSaveUnter
-  void printProject();         // mnuPrint
-  void exportRoomSchedule();   // mnuExport
-  void compareWithStandard();  // mnuCompare
-  void loadOtherCatalog();     // Ctrl+Alt+B
-  void showManual();           // mnuManual
+  void newProject();          // mnuNeu
+  void openProject();         // mnuFOpenW
+  void saveProject();         // mnuFSave
+  void saveProjectAs();       // mnuFSaveUnter
+  void printProject();        // mnuPrint
+  void exportRoomSchedule();  // mnuExport
+  void compareStandard();     // mnuCompare
+  void loadOtherCatalog();    // Ctrl+Alt+B
+  void showManual();          // mnuManual
   // The open dialog for the file kind DlgKind proposing DlgPath; false when
   // cancelled (Handover = "Abbrechen gedrückt").
   bool ChooseFile();

@@ -15,7 +15,7 @@
 
 namespace mirta::gui {
 
-void frmSelect::compareWithStandard() {
+void frmSelect::compareStandard() {
   if (!windows_->isAvailable(WindowId::frmVergleich)) return;
   const int sprak = session_.settings.Sprak;
   FileRequest request;
