@@ -22,6 +22,8 @@ const char* const kMainHelp =
     "        [--rooms A-B] [--components A-B] [--lint]   print the reports\n"
     "  export FILE.dh (--csv OUT.csv [--decimal-comma] | --xlsx OUT.xlsx | --json OUT.json|-)\n"
     "                                           the room schedule of a calculated project\n"
+    "  compare FILE.dh --standard OTHER.txt [--csv OUT|--xlsx OUT|--json OUT|-]\n"
+    "                                           the project under another standard data file\n"
     "options:\n"
     "  --program-dir DIR   take Userh.txt, the catalogs and the standard files from DIR\n"
     "                      instead of the folder of the program\n"
@@ -64,7 +66,7 @@ using namespace mirta::cli;
 const Command kCommands[] = {
     {"check", runCheck, kCheckHelp},       {"calc", runCalc, kCalcHelp},
     {"convert", runConvert, kConvertHelp}, {"print", runPrint, kPrintHelp},
-    {"export", runExport, kExportHelp},
+    {"export", runExport, kExportHelp},    {"compare", runCompare, kCompareHelp},
 };
 
 const Command* findCommand(const std::string& name) {

@@ -11,18 +11,24 @@
 #include <random>
 #include <system_error>
 
+#include "export/table_json.h"
 #include "files/file_io.h"
 
 namespace mirta {
 
 namespace {
 
-// Every row of the schedule in file order: rooms, zones, the building.
-template <class F>
-void forEachRow(const RoomSchedule& s, F f) {
-  for (const ScheduleRow& row : s.rooms) f(row);
-  for (const ScheduleRow& row : s.zones) f(row);
-  f(s.building);
+// The schedule as a table: rooms, zones, the building.
+TableSheet scheduleSheet(const RoomSchedule& s) {
+  TableSheet sheet;
+  sheet.name = "Raumliste";
+  for (const ScheduleColumn& c : ScheduleColumns())
+    sheet.columns.push_back({c.key, c.label, c.unit, c.numeric, c.decimals});
+  sheet.rows.reserve(s.rooms.size() + s.zones.size() + 1);
+  sheet.rows.insert(sheet.rows.end(), s.rooms.begin(), s.rooms.end());
+  sheet.rows.insert(sheet.rows.end(), s.zones.begin(), s.zones.end());
+  sheet.rows.push_back(s.building);
+  return sheet;
 }
 
 // The shortest plain decimal that reads back as the stored single-precision
@@ -57,27 +63,6 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-nlohmann::ordered_json rowJson(const ScheduleRow& row) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  const auto& columns = ScheduleColumns();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const ScheduleCell& cell = row.cells[c];
-    if (cell.text) {
-      j[columns[c].key] = *cell.text;
-    } else if (cell.number) {
-      // Integers as integers; other values as the shortest float that reads back.
-      const double v = *cell.number;
-      if (v == std::floor(v) && std::fabs(v) < 1e9)
-        j[columns[c].key] = static_cast<long long>(v);
-      else
-        j[columns[c].key] = std::stod(numberText(v, '.'));
-    } else {
-      j[columns[c].key] = nullptr;
-    }
-  }
-  return j;
-}
-
 std::string temporaryXlsxPath() {
   std::random_device rd;
   std::error_code ec;
@@ -86,22 +71,21 @@ std::string temporaryXlsxPath() {
   return (dir / ("mirta-schedule-" + std::to_string(rd()) + ".xlsx")).string();
 }
 
-bool writeXlsx(const RoomSchedule& s, const std::string& path, std::string& description) {
-  const std::string temp = temporaryXlsxPath();
-  lxw_workbook* workbook = workbook_new(temp.c_str());
-  if (!workbook) {
-    description = "cannot create the temporary file " + temp;
-    return false;
-  }
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Raumliste");
+bool isTotal(const ScheduleRow& row) {
+  if (row.cells.empty() || !row.cells[0].text) return false;
+  return *row.cells[0].text == "zone" || *row.cells[0].text == "building";
+}
+
+void writeSheet(lxw_workbook* workbook, const TableSheet& s) {
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, s.name.c_str());
   lxw_format* heading = workbook_add_format(workbook);
   format_set_bold(heading);
   format_set_bottom(heading, LXW_BORDER_THIN);
   format_set_text_wrap(heading);
   format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
-  const auto& columns = ScheduleColumns();
+  const auto& columns = s.columns;
   std::vector<lxw_format*> numberFormats;
-  for (const ScheduleColumn& column : columns) {
+  for (const TableColumn& column : columns) {
     lxw_format* f = workbook_add_format(workbook);
     std::string pattern = "0";
     if (column.decimals > 0) pattern += "." + std::string(static_cast<size_t>(column.decimals), '0');
@@ -114,14 +98,14 @@ bool writeXlsx(const RoomSchedule& s, const std::string& path, std::string& desc
   std::vector<size_t> widths(columns.size(), 6);
   for (size_t c = 0; c < columns.size(); ++c) {
     std::string title = columns[c].label;
-    if (*columns[c].unit) title += std::string(" [") + columns[c].unit + "]";
+    if (!columns[c].unit.empty()) title += " [" + columns[c].unit + "]";
     worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), title.c_str(), heading);
     widths[c] = std::max(widths[c], title.size());
   }
   lxw_row_t r = 1;
-  forEachRow(s, [&](const ScheduleRow& row) {
-    const bool total = row.cells[0].text && *row.cells[0].text != "room";
-    for (size_t c = 0; c < columns.size(); ++c) {
+  for (const ScheduleRow& row : s.rows) {
+    const bool total = isTotal(row);
+    for (size_t c = 0; c < columns.size() && c < row.cells.size(); ++c) {
       const ScheduleCell& cell = row.cells[c];
       const auto col = static_cast<lxw_col_t>(c);
       if (cell.text) {
@@ -133,28 +117,11 @@ bool writeXlsx(const RoomSchedule& s, const std::string& path, std::string& desc
       }
     }
     ++r;
-  });
+  }
   for (size_t c = 0; c < columns.size(); ++c)
     worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                          static_cast<double>(std::min<size_t>(widths[c], 40) + 2), nullptr);
   worksheet_freeze_panes(sheet, 1, 0);
-  lxw_doc_properties properties{};
-  std::string title = s.projectTitle.empty() ? std::string("Raumliste") : s.projectTitle;
-  properties.title = title.data();
-  workbook_set_properties(workbook, &properties);
-
-  const lxw_error err = workbook_close(workbook);
-  if (err != LXW_NO_ERROR) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    description = lxw_strerror(err);
-    return false;
-  }
-  std::string bytes;
-  const bool read = readWholeFile(temp, bytes, description);
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
-  return read && writeFileReplacing(path, bytes, description);
 }
 
 }  // namespace
@@ -174,44 +141,106 @@ ScheduleFormat ScheduleFormatOfPath(const std::string& path) {
   return ScheduleFormat::Csv;
 }
 
-std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options) {
+bool WriteTableXlsx(const std::vector<TableSheet>& sheets, const std::string& title, const std::string& path,
+                    std::string& description) {
+  const std::string temp = temporaryXlsxPath();
+  lxw_workbook* workbook = workbook_new(temp.c_str());
+  if (!workbook) {
+    description = "cannot create the temporary file " + temp;
+    return false;
+  }
+  for (const TableSheet& sheet : sheets) writeSheet(workbook, sheet);
+  lxw_doc_properties properties{};
+  std::string docTitle = title;
+  properties.title = docTitle.data();
+  workbook_set_properties(workbook, &properties);
+
+  const lxw_error err = workbook_close(workbook);
+  if (err != LXW_NO_ERROR) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    description = lxw_strerror(err);
+    return false;
+  }
+  std::string bytes;
+  const bool read = readWholeFile(temp, bytes, description);
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  return read && writeFileReplacing(path, bytes, description);
+}
+
+std::string TableCsv(const TableSheet& sheet, CsvOptions options) {
   const char sep = options.decimalComma ? ';' : ',';
   const char decimal = options.decimalComma ? ',' : '.';
   std::string out = options.decimalComma ? "\xEF\xBB\xBF" : "";
-  const auto& columns = ScheduleColumns();
+  const auto& columns = sheet.columns;
   for (size_t c = 0; c < columns.size(); ++c) {
     if (c) out += sep;
     out += columns[c].key;
   }
   out += "\r\n";
-  forEachRow(schedule, [&](const ScheduleRow& row) {
+  for (const ScheduleRow& row : sheet.rows) {
     for (size_t c = 0; c < columns.size(); ++c) {
       if (c) out += sep;
+      if (c >= row.cells.size()) continue;
       const ScheduleCell& cell = row.cells[c];
       if (cell.text) out += csvField(*cell.text, sep);
       if (cell.number) out += numberText(*cell.number, decimal);
     }
     out += "\r\n";
-  });
+  }
   return out;
 }
 
+std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options) {
+  return TableCsv(scheduleSheet(schedule), options);
+}
+
+nlohmann::ordered_json JsonNumber(double v) {
+  // Integers as integers; other values as the shortest float that reads back.
+  if (v == std::floor(v) && std::fabs(v) < 1e9) return static_cast<long long>(v);
+  return std::stod(numberText(v, '.'));
+}
+
+nlohmann::ordered_json TableRowJson(const std::vector<TableColumn>& columns, const ScheduleRow& row) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const ScheduleCell* cell = c < row.cells.size() ? &row.cells[c] : nullptr;
+    if (cell && cell->text)
+      j[columns[c].key] = *cell->text;
+    else if (cell && cell->number)
+      j[columns[c].key] = JsonNumber(*cell->number);
+    else
+      j[columns[c].key] = nullptr;
+  }
+  return j;
+}
+
+nlohmann::ordered_json TableColumnsJson(const std::vector<TableColumn>& columns) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const TableColumn& c : columns) out.push_back({{"key", c.key}, {"unit", c.unit}});
+  return out;
+}
+
+std::string JsonDocumentText(const nlohmann::ordered_json& document) {
+  // Designations come from cp1252 files, so they are valid UTF-8; replace rather than throw regardless.
+  return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
 std::string ScheduleJson(const RoomSchedule& schedule) {
+  const TableSheet sheet = scheduleSheet(schedule);
   nlohmann::ordered_json j;
   j["project"] = schedule.projectTitle;
   j["standard"] = schedule.standardTitle;
-  nlohmann::ordered_json columns = nlohmann::ordered_json::array();
-  for (const ScheduleColumn& c : ScheduleColumns()) columns.push_back({{"key", c.key}, {"unit", c.unit}});
-  j["columns"] = columns;
+  j["columns"] = TableColumnsJson(sheet.columns);
   nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
-  for (const ScheduleRow& row : schedule.rooms) rooms.push_back(rowJson(row));
+  for (const ScheduleRow& row : schedule.rooms) rooms.push_back(TableRowJson(sheet.columns, row));
   j["rooms"] = rooms;
   nlohmann::ordered_json zones = nlohmann::ordered_json::array();
-  for (const ScheduleRow& row : schedule.zones) zones.push_back(rowJson(row));
+  for (const ScheduleRow& row : schedule.zones) zones.push_back(TableRowJson(sheet.columns, row));
   j["zones"] = zones;
-  j["building"] = rowJson(schedule.building);
-  // Designations come from cp1252 files, so they are valid UTF-8; replace rather than throw regardless.
-  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  j["building"] = TableRowJson(sheet.columns, schedule.building);
+  return JsonDocumentText(j);
 }
 
 bool WriteSchedule(const RoomSchedule& schedule, ScheduleFormat format, const std::string& path,
@@ -222,7 +251,9 @@ bool WriteSchedule(const RoomSchedule& schedule, ScheduleFormat format, const st
     case ScheduleFormat::Json:
       return writeFileReplacing(path, ScheduleJson(schedule), description);
     case ScheduleFormat::Xlsx:
-      return writeXlsx(schedule, path, description);
+      return WriteTableXlsx({scheduleSheet(schedule)},
+                            schedule.projectTitle.empty() ? std::string("Raumliste") : schedule.projectTitle,
+                            path, description);
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "export/room_schedule.h"
 
@@ -16,6 +17,31 @@ struct CsvOptions {
   // byte-order mark so that the spreadsheet reads the file as UTF-8.
   bool decimalComma = false;
 };
+
+// A table as the writers take it: the room schedule is one, the comparison
+// under another standard file another. Every row holds one cell per column; a
+// row whose first cell reads "zone" or "building" is a total (bold in a
+// spreadsheet).
+struct TableColumn {
+  std::string key;    // stable name, the CSV heading and the JSON key
+  std::string label;  // spreadsheet heading
+  std::string unit;   // shown after the label in a spreadsheet ("" for none)
+  bool numeric = true;
+  int decimals = 0;  // shown in a spreadsheet (the value itself is not rounded)
+};
+
+struct TableSheet {
+  std::string name;  // worksheet name
+  std::vector<TableColumn> columns;
+  std::vector<ScheduleRow> rows;
+};
+
+// CSV: a heading row of column keys, then the rows (CR LF).
+std::string TableCsv(const TableSheet& sheet, CsvOptions options = {});
+// A workbook with one worksheet per sheet: numbers as numbers, units in the
+// heading row, heading frozen. Written safely like every schedule file.
+bool WriteTableXlsx(const std::vector<TableSheet>& sheets, const std::string& title, const std::string& path,
+                    std::string& description);
 
 // The format a file name asks for by its extension (.csv, .xlsx, .json; any
 // case); Csv when there is none of them.

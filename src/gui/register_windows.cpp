@@ -4,6 +4,7 @@
 // and the import command with windows.setImportCommand(...).
 #include "gui/building/frmWlbgeb.h"
 #include "gui/catalog/frmBaukat.h"
+#include "gui/compare/frmVergleich.h"
 #include "gui/components/frmBauteile.h"
 #include "gui/components/frmKwert.h"
 #include "gui/import/import_gui.h"
@@ -36,6 +37,7 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmKwert, [](Shell& shell) { return new frmKwert(shell); });
   windows.registerWindow(WindowId::frmBauteile, [](Shell& shell) { return new frmBauteile(shell); });
   windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
+  windows.registerWindow(WindowId::frmVergleich, [](Shell& shell) { return new frmVergleich(shell); });
 }
 
 }  // namespace mirta::gui

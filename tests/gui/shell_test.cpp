@@ -152,9 +152,8 @@ void ShellTest::startUpGerman() {
   for (QAction* a : file->actions()) order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   QCOMPARE(
       order.join(QLatin1Char(' ')),
-      QStringLiteral(
-          "mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK mnuFOpenGbxml - mnuFSave mnuFSaveUnter - mnuPrint "
-          "mnuExport - mnuExit"));
+      QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK mnuFOpenGbxml - mnuFSave mnuFSaveUnter - "
+                     "mnuPrint mnuExport mnuCompare - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
 }
 

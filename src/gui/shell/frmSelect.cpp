@@ -239,13 +239,14 @@ void frmSelect::buildMenus() {
   mnuFSaveUnter = action("mnuFSaveUnter", {}, &frmSelect::saveProjectAs);
   mnuPrint = action("mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &frmSelect::printProject);
   mnuExport = action("mnuExport", {}, &frmSelect::exportRoomSchedule);
+  mnuCompare = action("mnuCompare", {}, &frmSelect::compareStandard);
   mnuExit = action("mnuExit", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   mnuFile->addActions({mnuNeu, mnuFOpenW, mnuFOpenStandard, mnuFOpenK, mnuFOpenGbxml});
   mnuFile->addSeparator();
   mnuFile->addActions({mnuFSave, mnuFSaveUnter});
   mnuFile->addSeparator();
-  mnuFile->addActions({mnuPrint, mnuExport});
+  mnuFile->addActions({mnuPrint, mnuExport, mnuCompare});
   // The schedule needs current building results; they change in other windows.
   connect(mnuFile, &QMenu::aboutToShow, this,
           [this] { mnuExport->setEnabled(session_.project.basics.ResultsOk == -1); });
@@ -289,6 +290,7 @@ void frmSelect::refreshMenus() {
   const WindowManager& w = *windows_;
   mnuFOpenK->setEnabled(w.hasImportCommand());
   mnuPrint->setEnabled(w.isAvailable(WindowId::frmPrint));
+  mnuCompare->setEnabled(w.isAvailable(WindowId::frmVergleich));
   mnuObjekt->setEnabled(w.isAvailable(WindowId::frmObjekt));
   mnuBauteile->setEnabled(w.isAvailable(WindowId::frmKwert) || w.isAvailable(WindowId::frmBauteile));
   mnuGrundlagen->setEnabled(w.isAvailable(WindowId::frmGrundlagen));
@@ -324,6 +326,8 @@ void frmSelect::refreshCaptions() {
   mnuFSaveUnter->setText(lang(sprak, "Speichern &unter...", "Enregistrer so&us..."));
   mnuPrint->setText(lang(sprak, "&Drucken...", "Im&primer..."));
   mnuExport->setText(lang(sprak, "&Export Raumliste…", "E&xporter liste des locaux…"));
+  mnuCompare->setText(
+      lang(sprak, "&Vergleichen mit Standard-Datei...", "&Comparer avec fichier standard..."));
   mnuExit->setText(lang(sprak, "&Beenden", "F&ermer"));
   mnuObjekt->setText(lang(sprak, "&Objekt", "&Objet"));
   mnuBauteile->setText(lang(sprak, "&Bauteile", "&Eléments"));

@@ -63,6 +63,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void printProject();        // mnuPrint
   void exportRoomSchedule();  // mnuExport
   void importGbxml();         // mnuFOpenGbxml
+  void compareStandard();     // mnuCompare
   void loadOtherCatalog();    // Ctrl+Alt+B
   void showManual();          // mnuManual
   void showAbout();           // mnuAbout: program, version, standard file
@@ -156,6 +157,7 @@ class frmSelect final : public QMainWindow, public Shell {
   QAction* mnuFSaveUnter = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuExport = nullptr;
+  QAction* mnuCompare = nullptr;
   QAction* mnuExit = nullptr;
   QAction* mnuAbout = nullptr;
   QAction* mnuObjekt = nullptr;

@@ -28,6 +28,7 @@ enum class WindowId {
   frmPrint,
   frmRaeume,
   frmRaum,
+  frmVergleich,
   frmWlbgeb,
 };
 constexpr int kWindowCount = static_cast<int>(WindowId::frmWlbgeb) + 1;
