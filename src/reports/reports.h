@@ -14,4 +14,13 @@ void PrintCatalog(ReportJob& job);     // material catalog
 // Title page, components and rooms as one print job.
 void PrintAllParts(ReportJob& job);
 
+// The reports the print dialog starts.
+enum class ReportPart { All, Title, Components, Rooms, Catalog };
+void PrintPart(ReportJob& job, ReportPart part);
+
+// The pages a report prints with the session's settings and these ranges: the
+// report run on a printer that draws nothing (at least 1).
+int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
+               const std::string& printStamp);
+
 }  // namespace mirta::reports

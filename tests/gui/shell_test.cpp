@@ -181,7 +181,7 @@ void ShellTest::exportRoomScheduleOnlyWithCurrentResults() {
   MessageSink sink;
   h.session.app.DlgPath = std::string(MIRTA_DATA) + "/Beispiel.dh";
   QVERIFY(ReadProjectFile(h.session, sink).ok);
-  QCOMPARE(h.action("mnuExport")->text(), QString::fromUtf8("&Export Raumliste…"));
+  QCOMPARE(h.action("mnuExport")->text(), QString::fromUtf8("&Export Raumliste..."));
   auto* file = h.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
   Q_EMIT file->aboutToShow();
   QVERIFY(h.action("mnuExport")->isEnabled());

@@ -1,7 +1,6 @@
 #include "gui/reports/frmPrint.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -9,15 +8,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "app/save_project.h"
-#include "files/file_places.h"
+#include "files/project_file.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -240,6 +243,22 @@ void frmPrint::appendOk(Report report) {
   }
 }
 
+reports::ReportPart frmPrint::part(Report report) {
+  switch (report) {
+    case Report::All:
+      return reports::ReportPart::All;
+    case Report::Title:
+      return reports::ReportPart::Title;
+    case Report::Components:
+      return reports::ReportPart::Components;
+    case Report::Rooms:
+      return reports::ReportPart::Rooms;
+    case Report::Catalog:
+      break;
+  }
+  return reports::ReportPart::Catalog;
+}
+
 bool frmPrint::rangesUsable(Report report) {
   std::string problem;
   const int sprak = session_.settings.Sprak;
@@ -259,18 +278,21 @@ void frmPrint::print(Report report) {
   if (!rangesUsable(report)) return;
   std::unique_ptr<qtprint::QtPrinter> printer;
   QString pdfPath;
+  QString partPath;
   if (chkPdf->isChecked()) {
     FileRequest request;
     request.title = tr2(fr, "Speichern als PDF-Datei", "Enregistrer en fichier PDF");
-    QString folder = qs(DialogStartFolder(session_, session_.settings.PathW));
-    QString name = qs(session_.app.FileTitle.empty() ? std::string("MIRTA") : session_.app.FileTitle);
-    request.proposedPath = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    request.proposedPath = qs(ProposedPdfPath(session_));  // beside the project, as the export
     request.filters = qtFilters(tr2(fr, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
     request.defaultSuffix = QStringLiteral("pdf");
     auto chosen = shell_.dialogs().saveFile(this, request);
     if (!chosen) return;
     pdfPath = qs(WithDefaultExtension(ss(*chosen), ".pdf"));
-    printer = std::make_unique<qtprint::PdfFilePrinter>(pdfPath, qs(session_.app.FileTitle));
+    // Printed into a file of its own beside it, which replaces the chosen one
+    // only when the print is complete: a cancelled or failed print leaves an
+    // earlier file of that name as it was.
+    partPath = pdfPath + QStringLiteral(".part");
+    printer = std::make_unique<qtprint::PdfFilePrinter>(partPath, qs(session_.app.FileTitle), pdfPath);
   } else {
     QPrinter& device = shell_.printer();
     device.setResolution(720);
@@ -278,32 +300,59 @@ void frmPrint::print(Report report) {
     printer = std::make_unique<qtprint::QtPrinter>(&device);
   }
 
+  // The pages it will print, for the progress; the windows repaint while it
+  // prints and Cancel stops it.
+  const int total = reports::CountPages(session_, session_.print, part(report), printStamp_);
+  QProgressDialog progress(this);
+  progress.setObjectName(QStringLiteral("PrintProgress"));
+  progress.setWindowTitle(windowTitle());
+  progress.setWindowModality(Qt::ApplicationModal);  // nothing changes the project while it prints
+  progress.setMinimumDuration(progressDelayMs);
+  progress.setCancelButtonText(tr2(fr, "Abbrechen", "Annuler"));
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);  // Escape cancels too
+  progress.setRange(0, total);
+  const QString pagesOf = tr2(fr, "Seite %1 von %2", "Page %1 sur %2");
+  progress.setLabelText(pagesOf.arg(0).arg(total));
+  progress.setValue(0);
+  printer->setPageProgress([&progress, &pagesOf, total](int done) {
+    if (done > progress.maximum()) progress.setMaximum(done);
+    progress.setLabelText(pagesOf.arg(done).arg(std::max(done, total)));
+    progress.setValue(done);  // a modal progress lets the windows repaint
+    return !progress.wasCanceled();
+  });
+
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
   std::string failure;
+  bool cancelled = false;
   try {
-    switch (report) {
-      case Report::All:
-        reports::PrintAllParts(job);
-        break;
-      case Report::Title:
-        reports::PrintTitle(job);
-        break;
-      case Report::Components:
-        reports::PrintComponents(job);
-        break;
-      case Report::Rooms:
-        reports::PrintRooms(job);
-        break;
-      case Report::Catalog:
-        reports::PrintCatalog(job);
-        break;
-    }
+    reports::PrintPart(job, part(report));
+  } catch (const reports::PrintCancelled&) {
+    cancelled = true;
   } catch (const reports::PrintError& e) {
     failure = e.what();
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (failure.empty()) {
+  lastPagesDone_ = printer->pagesDone();
+  lastPagesTotal_ = total;
+  printer->setPageProgress({});
+  progress.close();
+  if (failure.empty() && !cancelled && !partPath.isEmpty()) {
+    printer.reset();  // the file is complete and closed
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(ss(partPath)), std::filesystem::path(ss(pdfPath)), ec);
+    if (ec) {
+      std::filesystem::remove(std::filesystem::path(ss(partPath)), ec);
+      shell_.dialogs().inform(this, qs(session_.app.Titel),
+                              QStringLiteral("Fehler beim Speichern von ") + pdfPath + QStringLiteral(": ") +
+                                  qs(std::system_category().message(ec.value())),
+                              Icon::Critical);
+      return;
+    }
+  }
+  if (failure.empty() && !cancelled) {
     appendOk(report);
     return;
   }
@@ -317,7 +366,8 @@ void frmPrint::print(Report report) {
   }
   printer->abandonJob();
   printer.reset();
-  if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
+  if (!partPath.isEmpty()) QFile::remove(partPath);  // a cancelled or failed PDF leaves no file
+  if (cancelled) return;
   shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler ") + qs(failure),
                           Icon::Critical);
 }
