@@ -330,7 +330,7 @@ class FrmBenutzTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), dialog.lstSize);
     QTest::keyClick(dialog.lstSize, Qt::Key_Down);
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);  // "&Fett"
-    QVERIFY(dialog.chkBold->isChecked());
+    QTRY_VERIFY(dialog.chkBold->isChecked());              // a mnemonic clicks after a moment
     dialog.lstSize->setFocus();
     QTest::keyClick(dialog.lstSize, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

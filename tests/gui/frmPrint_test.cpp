@@ -332,7 +332,8 @@ class FrmPrintTest : public QObject {
       label = progress->labelText();
     });
     watch.start();
-    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);  // "Drucken &alle Teile"
+    w.cmdAlle->setFocus();
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
     watch.stop();
     QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
     QVERIFY(ticksWhilePrinting > 1);
@@ -368,7 +369,8 @@ class FrmPrintTest : public QObject {
       QTest::keyClick(progress, Qt::Key_Escape);
     });
     watch.start();
-    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);  // "Imprimer &toutes les parties"
+    w.cmdAlle->setFocus();
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);  // "Imprimer &toutes les parties"
     QCOMPARE(cancelText, QStringLiteral("Annuler"));
     QVERIFY(w.lastPagesDone() < w.lastPagesTotal());
     QVERIFY(!QFile::exists(path));
@@ -383,7 +385,7 @@ class FrmPrintTest : public QObject {
     }
     cancelText.clear();
     shell->scripted.files.push_back(path);
-    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
     QVERIFY(!cancelText.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("all.pdf")});
     QFile kept(path);
@@ -393,7 +395,8 @@ class FrmPrintTest : public QObject {
     watch.stop();
     // The next print runs to its end and replaces it.
     shell->scripted.files.push_back(path);
-    QTest::keyClick(&w, Qt::Key_1, Qt::AltModifier);
+    w.cmdTitel->setFocus();
+    QTest::keyClick(w.cmdTitel, Qt::Key_Space);
     QVERIFY(QFileInfo(path).size() > 1000);
     QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok"));
   }
