@@ -40,13 +40,15 @@ class PageCountingPrinter final : public Printer {
 }  // namespace
 
 int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
-               const std::string& printStamp) {
+               const std::string& printStamp, const PageProgress& onPage) {
   PageCountingPrinter printer;
-  printer.setPageProgress({});
+  printer.setPageProgress(onPage);
   PrintRanges copy = ranges;
   ReportJob job(printer, session, copy, printStamp);
   try {
     PrintPart(job, part);
+  } catch (const PrintCancelled&) {
+    throw;
   } catch (const std::exception&) {
     // The real run stops at the same place.
   }

@@ -19,8 +19,9 @@ enum class ReportPart { All, Title, Components, Rooms, Catalog };
 void PrintPart(ReportJob& job, ReportPart part);
 
 // The pages a report prints with the session's settings and these ranges: the
-// report run on a printer that draws nothing (at least 1).
+// report run on a printer that draws nothing (at least 1). onPage sees every
+// page counted, as the print's progress does; false there throws PrintCancelled.
 int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
-               const std::string& printStamp);
+               const std::string& printStamp, const PageProgress& onPage = {});
 
 }  // namespace mirta::reports

@@ -364,7 +364,10 @@ class FrmPrintTest : public QObject {
     watch.setInterval(0);
     connect(&watch, &QTimer::timeout, this, [&] {
       auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
-      if (!progress || !progress->isVisible() || progress->value() < 1 || !cancelText.isEmpty()) return;
+      // Cancelled while the pages print (the count has given the bar its range).
+      if (!progress || !progress->isVisible() || progress->maximum() == 0 || progress->value() < 1 ||
+          !cancelText.isEmpty())
+        return;
       cancelText = progress->findChild<QPushButton*>()->text();
       QTest::keyClick(progress, Qt::Key_Escape);
     });
@@ -377,6 +380,27 @@ class FrmPrintTest : public QObject {
     QVERIFY(shell->scripted.messages.empty());  // cancelling is no error
     QCOMPARE(w.lblTitel->text(), QString());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    // Cancelled while the pages are counted (the bar has no range yet): nothing is printed.
+    bool countingSeen = false;
+    QTimer whileCounting;
+    whileCounting.setInterval(0);
+    connect(&whileCounting, &QTimer::timeout, this, [&] {
+      auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+      if (!progress || !progress->isVisible() || progress->maximum() != 0 || countingSeen) return;
+      countingSeen = true;
+      QVERIFY(progress->labelText().startsWith(QStringLiteral("Comptage des pages")));
+      QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    watch.stop();
+    whileCounting.start();
+    shell->scripted.files.push_back(path);
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
+    whileCounting.stop();
+    QVERIFY(countingSeen);
+    QCOMPARE(w.lastPagesDone(), 0);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(shell->scripted.messages.empty());
+    watch.start();
     // A file of that name from before stays as it was.
     {
       QFile old(path);

@@ -300,9 +300,8 @@ void frmPrint::print(Report report) {
     printer = std::make_unique<qtprint::QtPrinter>(&device);
   }
 
-  // The pages it will print, for the progress; the windows repaint while it
-  // prints and Cancel stops it.
-  const int total = reports::CountPages(session_, session_.print, part(report), printStamp_);
+  // The progress: first the pages are counted, then printed; the windows
+  // repaint meanwhile, and Cancel (or Escape) stops either.
   QProgressDialog progress(this);
   progress.setObjectName(QStringLiteral("PrintProgress"));
   progress.setWindowTitle(windowTitle());
@@ -311,29 +310,46 @@ void frmPrint::print(Report report) {
   progress.setCancelButtonText(tr2(fr, "Abbrechen", "Annuler"));
   progress.setAutoClose(false);
   progress.setAutoReset(false);
-  connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);  // Escape cancels too
-  progress.setRange(0, total);
+  connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+  const QString counting = tr2(fr, "Seiten zählen: %1", "Comptage des pages : %1");
+  progress.setRange(0, 0);
+  progress.setLabelText(counting.arg(0));
+  progress.setValue(0);
+  std::string failure;
+  bool cancelled = false;
+  int total = 0;
+  try {
+    total = reports::CountPages(session_, session_.print, part(report), printStamp_, [&](int counted) {
+      progress.setLabelText(counting.arg(counted));
+      progress.setValue(counted);  // a modal progress lets the windows repaint
+      return !progress.wasCanceled();
+    });
+  } catch (const reports::PrintCancelled&) {
+    cancelled = true;
+  }
+
   const QString pagesOf = tr2(fr, "Seite %1 von %2", "Page %1 sur %2");
+  progress.setRange(0, total);
   progress.setLabelText(pagesOf.arg(0).arg(total));
   progress.setValue(0);
   printer->setPageProgress([&progress, &pagesOf, total](int done) {
     if (done > progress.maximum()) progress.setMaximum(done);
     progress.setLabelText(pagesOf.arg(done).arg(std::max(done, total)));
-    progress.setValue(done);  // a modal progress lets the windows repaint
+    progress.setValue(done);
     return !progress.wasCanceled();
   });
 
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
-  std::string failure;
-  bool cancelled = false;
-  try {
-    reports::PrintPart(job, part(report));
-  } catch (const reports::PrintCancelled&) {
-    cancelled = true;
-  } catch (const reports::PrintError& e) {
-    failure = e.what();
-  } catch (const std::exception& e) {
-    failure = e.what();
+  if (!cancelled) {
+    try {
+      reports::PrintPart(job, part(report));
+    } catch (const reports::PrintCancelled&) {
+      cancelled = true;
+    } catch (const reports::PrintError& e) {
+      failure = e.what();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
   }
   lastPagesDone_ = printer->pagesDone();
   lastPagesTotal_ = total;
@@ -341,13 +357,14 @@ void frmPrint::print(Report report) {
   progress.close();
   if (failure.empty() && !cancelled && !partPath.isEmpty()) {
     printer.reset();  // the file is complete and closed
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(ss(partPath)), std::filesystem::path(ss(pdfPath)), ec);
-    if (ec) {
-      std::filesystem::remove(std::filesystem::path(ss(partPath)), ec);
+    std::error_code renamed;
+    std::filesystem::rename(std::filesystem::path(ss(partPath)), std::filesystem::path(ss(pdfPath)), renamed);
+    if (renamed) {
+      std::error_code ignored;
+      std::filesystem::remove(std::filesystem::path(ss(partPath)), ignored);
       shell_.dialogs().inform(this, qs(session_.app.Titel),
                               QStringLiteral("Fehler beim Speichern von ") + pdfPath + QStringLiteral(": ") +
-                                  qs(std::system_category().message(ec.value())),
+                                  QString::fromLocal8Bit(renamed.message()),
                               Icon::Critical);
       return;
     }

@@ -273,6 +273,15 @@ TEST(Reports, CancelledProgressStopsTheJobWithoutEndingIt) {
   // A cancel is a print failure to whoever catches those.
   f.printer.setPageProgress([](int) { return false; });
   EXPECT_THROW(PrintCatalog(f.job), PrintError);
+  // The count can be cancelled as well.
+  int counted = 0;
+  EXPECT_THROW(CountPages(f.s, f.ranges, ReportPart::All, "x",
+                          [&counted](int n) {
+                            counted = n;
+                            return n < 3;
+                          }),
+               PrintCancelled);
+  EXPECT_EQ(counted, 3);
   // A report that fails is counted up to where it stops.
   f.s.project.zones[0].Arz = 0;
   EXPECT_GE(CountPages(f.s, f.ranges, ReportPart::Title, "x"), 1);
