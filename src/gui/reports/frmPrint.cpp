@@ -1,6 +1,8 @@
 #include "gui/reports/frmPrint.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -304,39 +306,43 @@ void frmPrint::print(Report report) {
   // repaint meanwhile, and Cancel (or Escape) stops either.
   QProgressDialog progress(this);
   progress.setObjectName(QStringLiteral("PrintProgress"));
-  progress.setWindowTitle(windowTitle());
+  progress.setWindowTitle(tr2(fr, "Drucken      ", "Imprimer      ") + qs(session_.app.FileTitle));
+  progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(QStringLiteral("M")) * 32);
   progress.setWindowModality(Qt::ApplicationModal);  // nothing changes the project while it prints
   progress.setMinimumDuration(progressDelayMs);
   progress.setCancelButtonText(tr2(fr, "Abbrechen", "Annuler"));
   progress.setAutoClose(false);
   progress.setAutoReset(false);
   connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+  // Shown once the print has run for progressDelayMs; from then on every
+  // page lets the program handle its events (the progress is modal).
+  QElapsedTimer running;
+  running.start();
+  auto step = [this, &progress, &running](const QString& label, int value) {
+    if (!progress.isVisible() && running.elapsed() >= progressDelayMs) progress.show();
+    progress.setLabelText(label);
+    progress.setValue(value);
+    if (progress.isVisible()) QCoreApplication::processEvents();
+    return !progress.wasCanceled();
+  };
   const QString counting = tr2(fr, "Seiten zählen: %1", "Comptage des pages : %1");
   progress.setRange(0, 0);
-  progress.setLabelText(counting.arg(0));
-  progress.setValue(0);
   std::string failure;
   bool cancelled = false;
   int total = 0;
   try {
-    total = reports::CountPages(session_, session_.print, part(report), printStamp_, [&](int counted) {
-      progress.setLabelText(counting.arg(counted));
-      progress.setValue(counted);  // a modal progress lets the windows repaint
-      return !progress.wasCanceled();
-    });
+    total = reports::CountPages(session_, session_.print, part(report), printStamp_,
+                                [&](int counted) { return step(counting.arg(counted), counted); });
   } catch (const reports::PrintCancelled&) {
     cancelled = true;
   }
 
   const QString pagesOf = tr2(fr, "Seite %1 von %2", "Page %1 sur %2");
   progress.setRange(0, total);
-  progress.setLabelText(pagesOf.arg(0).arg(total));
   progress.setValue(0);
-  printer->setPageProgress([&progress, &pagesOf, total](int done) {
+  printer->setPageProgress([&](int done) {
     if (done > progress.maximum()) progress.setMaximum(done);
-    progress.setLabelText(pagesOf.arg(done).arg(std::max(done, total)));
-    progress.setValue(done);
-    return !progress.wasCanceled();
+    return step(pagesOf.arg(done).arg(std::max(done, total)), done);
   });
 
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
