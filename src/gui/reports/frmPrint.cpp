@@ -1,8 +1,6 @@
 #include "gui/reports/frmPrint.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -10,12 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -26,6 +22,7 @@
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
+#include "gui/ui/print_progress.h"
 #include "gui/ui/shell.h"
 #include "model/numeric.h"
 #include "model/project.h"
@@ -304,46 +301,16 @@ void frmPrint::print(Report report) {
 
   // The progress: first the pages are counted, then printed; the windows
   // repaint meanwhile, and Cancel (or Escape) stops either.
-  QProgressDialog progress(this);
-  progress.setObjectName(QStringLiteral("PrintProgress"));
-  progress.setWindowTitle(tr2(fr, "Drucken      ", "Imprimer      ") + qs(session_.app.FileTitle));
-  progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(QStringLiteral("M")) * 32);
-  progress.setWindowModality(Qt::ApplicationModal);  // nothing changes the project while it prints
-  progress.setMinimumDuration(progressDelayMs);
-  progress.setCancelButtonText(tr2(fr, "Abbrechen", "Annuler"));
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
-  connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
-  // Shown once the print has run for progressDelayMs; from then on every
-  // page lets the program handle its events (the progress is modal).
-  QElapsedTimer running;
-  running.start();
-  auto step = [this, &progress, &running](const QString& label, int value) {
-    if (!progress.isVisible() && running.elapsed() >= progressDelayMs) progress.show();
-    progress.setLabelText(label);
-    progress.setValue(value);
-    if (progress.isVisible()) QCoreApplication::processEvents();
-    return !progress.wasCanceled();
-  };
-  const QString counting = tr2(fr, "Seiten zählen: %1", "Comptage des pages : %1");
-  progress.setRange(0, 0);
+  PrintProgress progress(this, fr, qs(session_.app.FileTitle), progressDelayMs);
   std::string failure;
   bool cancelled = false;
   int total = 0;
   try {
-    total = reports::CountPages(session_, session_.print, part(report), printStamp_,
-                                [&](int counted) { return step(counting.arg(counted), counted); });
+    total = reports::CountPages(session_, session_.print, part(report), printStamp_, progress.counting());
   } catch (const reports::PrintCancelled&) {
     cancelled = true;
   }
-
-  const QString pagesOf = tr2(fr, "Seite %1 von %2", "Page %1 sur %2");
-  progress.setRange(0, total);
-  progress.setValue(0);
-  printer->setPageProgress([&](int done) {
-    if (done > progress.maximum()) progress.setMaximum(done);
-    return step(pagesOf.arg(done).arg(std::max(done, total)), done);
-  });
+  printer->setPageProgress(progress.printing(total));
 
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
   if (!cancelled) {
