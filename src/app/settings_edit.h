@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_places.h"
 #include "files/settings_file.h"
@@ -42,7 +43,34 @@ struct FontLimits {
 FontLimits PrintFontLimits(int which);
 // Stores a chosen font; the size is brought into the font's range.
 void StorePrintFont(UserSettings& settings, int which, const std::string& name, bool bold, float size);
-// "Fett" when bold (any value but 0, as the printing takes it), else "Standard".
-std::string BoldText(int16_t fobo);
+// An installed font family.
+struct InstalledFont {
+  std::string family;
+  bool fixedPitch = false;
+};
+
+// What the font dialog of a print font offers and preselects.
+struct PrintFontOffer {
+  std::vector<std::string> families;  // installed, sorted; fixed-pitch only for the normal font
+  std::vector<float> sizes;           // the whole points of the range (and a configured size between them)
+  std::string family;                 // preselected: the configured font, else the one the reports use
+  float size = 10;
+  bool bold = false;
+  // When the configured font is not installed: which font the reports use in
+  // its place (German, French for sprak 1); empty otherwise.
+  std::string note;
+};
+
+// The offer for print font `which` (0 normal, 1 title). configured: the font
+// name of the settings, or the name the printing takes when they hold none;
+// usedFamily: the family the report printer actually draws it with (the
+// platform's substitute when the configured font is missing).
+PrintFontOffer MakePrintFontOffer(const UserSettings& settings, int which, const std::string& configured,
+                                  const std::vector<InstalledFont>& installed, const std::string& usedFamily,
+                                  int sprak);
+
+// The bold flag as the settings screen shows it: "Fett" when bold (any value
+// but 0, as the printing takes it), else "Standard"; French "Gras" / "Normal".
+std::string BoldText(int16_t fobo, int sprak);
 
 }  // namespace mirta

@@ -15,6 +15,11 @@ std::string num(float v, int width, int decimals, char sep) {
   return FormatNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals), sep);
 }
 
+// A value label: a number too large for its field shows whole, as the reports print it.
+std::string value(float v, int width, int decimals, char sep) {
+  return FormatNumWhole(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals), sep);
+}
+
 // Areas 1..8 each 7.0, up 8.0, down 7.0.
 std::string areaColumns(const float* a, char sep) {
   std::string s;
@@ -31,10 +36,10 @@ BuildingCaptions BuildingTexts(int sprak) {
   c.title =
       lang(sprak, "      Heizleistungsbedarf Gebäude      ", "      Puissance thermique du bâtiment      ");
   c.Qt = "Transmission";
-  c.Xwb = lang(sprak, "Anteil der Wärmebrücken", "Quote-part des pont thermiques");
+  c.Xwb = lang(sprak, "Anteil der Wärmebrücken", "Quote-part des ponts thermiques");
   c.Qv = lang(sprak, "Lüftung", "Ventilation");
-  c.Nth = lang(sprak, "Thermisch wirksame Luftwechselrate", "Renouvellement d'air thermiquemant actif");
-  c.Qrh = lang(sprak, "Aufheizleistung", "Puissance d'échauffemnt");
+  c.Nth = lang(sprak, "Thermisch wirksame Luftwechselrate", "Renouvellement d'air thermiquement actif");
+  c.Qrh = lang(sprak, "Aufheizleistung", "Puissance d'échauffement");
   c.Qgain = lang(sprak, "Wärmegewinn", "Apports de chaleur");
   c.Qhl = lang(sprak, "Norm-Heizlast des Gebäudes", "Charge thermique nominale du bâtiment");
   c.AnzRme = lang(sprak, "Räume", "Locaux");
@@ -91,19 +96,19 @@ BuildingLabels BuildingLabelTexts(const Session& s, const BuildingCalcResult& re
   const Room& total = p.rooms[0];
   const Zone& building = p.zones[0];
   BuildingLabels l;
-  l.Qt = num(total.lines[0].Qtn, 7, 0, sep);
-  l.Xwb = num(total.Ftb, 6, 0, sep);
-  l.Qv = num(building.Qvz, 7, 0, sep);
-  l.Nth = num(building.Nthz, 7, 2, sep);
-  l.Qrh = num(total.Qrh, 7, 0, sep);
-  l.Qgain = num(total.Qgain, 7, 0, sep);
-  l.Qhl = num(p.building.Qhl, 7, 0, sep);
-  if (building.Arz > 0) l.Qda = num(p.building.Qhl / building.Arz, 9, 0, sep);
+  l.Qt = value(total.lines[0].Qtn, 7, 0, sep);
+  l.Xwb = value(total.Ftb, 6, 0, sep);
+  l.Qv = value(building.Qvz, 7, 0, sep);
+  l.Nth = value(building.Nthz, 7, 2, sep);
+  l.Qrh = value(total.Qrh, 7, 0, sep);
+  l.Qgain = value(total.Qgain, 7, 0, sep);
+  l.Qhl = value(p.building.Qhl, 7, 0, sep);
+  if (building.Arz > 0) l.Qda = value(p.building.Qhl / building.Arz, 9, 0, sep);
   l.flaechen = ListFlaechen(p, result.Aoriz, s.settings.Sprak, sep);
-  l.AnzRme = num(p.building.AnzRme, 7, 0, sep);
-  l.Vr = num(building.Vrz, 7, 0, sep);
-  l.Aw = num(total.Aw, 7, 0, sep);
-  l.Ar = num(building.Arz, 7, 0, sep);
+  l.AnzRme = value(p.building.AnzRme, 7, 0, sep);
+  l.Vr = value(building.Vrz, 7, 0, sep);
+  l.Aw = value(total.Aw, 7, 0, sep);
+  l.Ar = value(building.Arz, 7, 0, sep);
   l.abwei = DeviationLabels(p, s.settings.Sprak);
   return l;
 }

@@ -1,5 +1,7 @@
 #include "export/room_schedule.h"
 
+#include "model/text.h"
+
 namespace mirta {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 using Id = ScheduleColumnId;
 
 ScheduleCell text(const std::string& s) { return ScheduleCell{s, std::nullopt}; }
+// A designation as a text cell, without the blanks that fill its field at either end.
+ScheduleCell designation(const std::string& s) { return text(text::trim(s)); }
 ScheduleCell num(double v) { return ScheduleCell{std::nullopt, v}; }
 
 ScheduleRow emptyRow() { return ScheduleRow{std::vector<ScheduleCell>(ScheduleColumns().size())}; }
@@ -24,10 +28,10 @@ ScheduleRow roomRow(const Project& p, int r) {
   ScheduleRow row = emptyRow();
   set(row, Id::Kind, text("room"));
   set(row, Id::Number, num(r));
-  set(row, Id::Designation, text(room.Rbez));
+  set(row, Id::Designation, designation(room.Rbez));
   if (room.RoomZone >= 1 && room.RoomZone <= kMaxZone) {
     set(row, Id::Zone, num(room.RoomZone));
-    set(row, Id::ZoneName, text(p.zones[static_cast<size_t>(room.RoomZone)].Zon));
+    set(row, Id::ZoneName, designation(p.zones[static_cast<size_t>(room.RoomZone)].Zon));
   }
   set(row, Id::ThetaInt, num(room.Ti));
   set(row, Id::ThetaE, num(room.Te));
@@ -49,9 +53,9 @@ ScheduleRow zoneRow(const Project& p, int z) {
   ScheduleRow row = emptyRow();
   set(row, Id::Kind, text("zone"));
   set(row, Id::Number, num(z));
-  set(row, Id::Designation, text(zone.Zon));
+  set(row, Id::Designation, designation(zone.Zon));
   set(row, Id::Zone, num(z));
-  set(row, Id::ZoneName, text(zone.Zon));
+  set(row, Id::ZoneName, designation(zone.Zon));
   set(row, Id::Area, num(zone.Arz));
   set(row, Id::Volume, num(zone.Vrz));
   set(row, Id::PhiV, num(zone.Qvz));

@@ -31,17 +31,7 @@ TableSheet scheduleSheet(const RoomSchedule& s) {
   return sheet;
 }
 
-// The shortest plain decimal that reads back as the stored single-precision
-// value (never exponent notation).
-std::string numberText(double value, char decimalSep) {
-  char buf[64];
-  const float f = static_cast<float>(value);
-  auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
-  std::string s(buf, res.ptr);
-  if (s == "-0") s = "0";
-  if (decimalSep != '.') std::replace(s.begin(), s.end(), '.', decimalSep);
-  return s;
-}
+std::string numberText(double value, char decimalSep) { return ScheduleNumberText(value, decimalSep); }
 
 std::string csvField(const std::string& text, char separator) {
   const bool quote = text.find_first_of(std::string("\"\r\n") + separator) != std::string::npos;
@@ -112,7 +102,7 @@ void writeSheet(lxw_workbook* workbook, const TableSheet& s) {
         worksheet_write_string(sheet, r, col, cell.text->c_str(), total ? bold : nullptr);
         widths[c] = std::max(widths[c], cell.text->size());
       } else if (cell.number) {
-        worksheet_write_number(sheet, r, col, std::stod(numberText(*cell.number, '.')), numberFormats[c]);
+        worksheet_write_number(sheet, r, col, ScheduleCellValue(*cell.number), numberFormats[c]);
         widths[c] = std::max(widths[c], numberText(*cell.number, '.').size());
       }
     }
@@ -125,6 +115,23 @@ void writeSheet(lxw_workbook* workbook, const TableSheet& s) {
 }
 
 }  // namespace
+
+std::string ScheduleNumberText(double stored, char decimalSep) {
+  char buf[64];
+  const auto f = static_cast<float>(stored);
+  const auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
+  std::string s(buf, res.ptr);
+  if (s == "-0") s = "0";
+  if (decimalSep != '.') std::replace(s.begin(), s.end(), '.', decimalSep);
+  return s;
+}
+
+double ScheduleCellValue(double stored) {
+  const std::string text = ScheduleNumberText(stored, '.');
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 std::string ProposedSchedulePath(const std::string& projectPath, bool french) {
   std::filesystem::path p(projectPath);
@@ -199,7 +206,7 @@ std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options) {
 nlohmann::ordered_json JsonNumber(double v) {
   // Integers as integers; other values as the shortest float that reads back.
   if (v == std::floor(v) && std::fabs(v) < 1e9) return static_cast<long long>(v);
-  return std::stod(numberText(v, '.'));
+  return ScheduleCellValue(v);
 }
 
 nlohmann::ordered_json TableRowJson(const std::vector<TableColumn>& columns, const ScheduleRow& row) {

@@ -48,6 +48,13 @@ bool WriteTableXlsx(const std::vector<TableSheet>& sheets, const std::string& ti
 ScheduleFormat ScheduleFormatOfPath(const std::string& path);
 
 std::string ScheduleCsv(const RoomSchedule& schedule, CsvOptions options = {});
+// A number of the schedule as text: the shortest decimal that reads back to
+// the stored single-precision value (0.96, not 0.96000000834), never in
+// exponent notation; decimalSep between the whole and the fraction.
+std::string ScheduleNumberText(double stored, char decimalSep = '.');
+// The value of a spreadsheet cell or JSON number: the double of that decimal,
+// so that the reader shows the decimal (0.96, not 0.9599999785).
+double ScheduleCellValue(double stored);
 std::string ScheduleJson(const RoomSchedule& schedule);
 
 // The file proposed for the schedule of a project saved (or to be saved) as

@@ -11,6 +11,7 @@
 #include "files/settings_file.h"
 #include "files/standard_file.h"
 #include "model/messages.h"
+#include "model/text.h"
 
 namespace mirta {
 namespace {
@@ -126,6 +127,32 @@ std::string DialogStartFolder(const Session& s, const std::string& stored) {
   if (!stored.empty() && fs::is_directory(stored, ec)) return stored;
   const std::string home = environment("HOME");
   return home.empty() ? s.programDir : home;
+}
+
+std::string SafeFileName(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool forbidden =
+        u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    name += forbidden ? '_' : c;
+  }
+  const size_t first = name.find_first_not_of(" .");
+  if (first == std::string::npos) return {};
+  name = name.substr(first, name.find_last_not_of(" .") - first + 1);
+  if (text::length(name) > 60) {
+    name = text::left(name, 60);
+    name.erase(name.find_last_not_of(" .") + 1);
+  }
+  return name;
+}
+
+std::string ProposedProjectName(const Session& session) {
+  const std::string& title = session.app.FileTitle;
+  if (!title.empty() && !text::equalsNoCase(title, "AUTOSAVE")) return title;
+  std::string name = SafeFileName(session.project.Obj[0]);
+  if (!name.empty()) return name;
+  return session.french() ? "Projet" : "Projekt";
 }
 
 }  // namespace mirta

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/project.h"
 
@@ -66,5 +67,17 @@ std::string ProgramFilePath(const Session& session, const std::string& name);
 // when none is stored. With the user's folders: the stored folder when it
 // exists, else the user's home folder.
 std::string DialogStartFolder(const Session& session, const std::string& stored);
+
+// A text made fit to be a file name: the characters no file name may hold on
+// Linux or Windows (/ \ : * ? " < > | and control characters) become "_",
+// blanks and dots at either end go, at most 60 characters are kept. Empty
+// when nothing is left.
+std::string SafeFileName(std::string_view text);
+
+// The name (without folder and extension) proposed for a project that has no
+// file of its own: its file title (the file an import came from; not the
+// autosave), else its object name Obj(0) made safe for a file name, else
+// "Projekt" ("Projet" in French).
+std::string ProposedProjectName(const Session& session);
 
 }  // namespace mirta

@@ -670,6 +670,7 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
   ProjectWriteResult result;
   AppState& app = session.app;
   const int sprak = session.settings.Sprak;
+  const std::string savedOn = session.project.Obj[35];
   session.project.Obj[35] = dateText(now);
   const bool autosave = app.AutosaveRun != 0;
   if (autosave) {
@@ -680,6 +681,7 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
       sink.setError(tr(sprak, "NICHT gespeichert: Dateiname inkorrekt",
                        "NON enregistr\xC3\xA9: Nom de fichier incorrect"));
       result.refused = true;
+      session.project.Obj[35] = savedOn;
       return result;
     }
     result.path = app.ProjectPath;
@@ -690,6 +692,7 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
   if (!WriteProjectBytes(session, bytes, description, policy) ||
       !writeFileReplacing(result.path, bytes, description, sprak)) {
     sink.setError("Fehler beim Speichern von " + result.path + ": " + description);
+    session.project.Obj[35] = savedOn;
     return result;
   }
   result.ok = true;
@@ -730,7 +733,21 @@ bool SaveNameAccepted(const AppState& app) {
 std::string ProposedSaveAsPath(const Session& session) {
   const AppState& app = session.app;
   if (text::endsWithNoCase(app.ProjectPath, ".DH")) return app.ProjectPath;
-  return joinPath(DialogStartFolder(session, session.settings.PathW), app.FileTitle + ".dh");
+  return joinPath(DialogStartFolder(session, session.settings.PathW), ProposedProjectName(session) + ".dh");
+}
+
+std::string ProposedPdfPath(const Session& session) {
+  const std::string project = ProposedSaveAsPath(session);
+  const size_t sep = project.find_last_of("\\/");
+  const size_t dot = project.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (sep == std::string::npos || dot > sep + 1);
+  return (hasExtension ? project.substr(0, dot) : project) + ".pdf";
+}
+
+bool SaveNeedsName(const Session& session) {
+  AppState app = session.app;
+  DeriveFileTitle(app);
+  return !SaveNameAccepted(app);
 }
 
 void AcceptChosenFile(Session& session, const std::string& path) {

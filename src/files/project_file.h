@@ -56,7 +56,8 @@ struct ProjectWriteResult {
   std::string clipboardText;  // normal save: the clipboard receives this (the ProjectPath)
 };
 
-// WriteProjectFile: Obj(35) = the date of `now`; then writes "autosave.dh"
+// WriteProjectFile: Obj(35) = the date of `now` (kept only when a file was
+// written; a refused or failed save leaves the save date as it was); then writes "autosave.dh"
 // (AutosavePath) while AutosaveRun != 0 (text without a Windows-1252 form
 // is written as '?' there, so that the data are saved in any case), otherwise
 // ProjectPath after DeriveFileTitle and the save-name rules (text without a
@@ -82,8 +83,15 @@ void DeriveFileTitle(AppState& app);
 bool SaveNameAccepted(const AppState& app);
 
 // Save as, step 1: the name proposed when ProjectPath does not end in ".DH"
-// (PathW & FileTitle & ".dh", or the program folder's); ProjectPath otherwise.
+// (ProposedProjectName & ".dh" in the start folder of PathW); ProjectPath otherwise.
 std::string ProposedSaveAsPath(const Session& session);
+// The PDF file proposed for the reports: beside the project's file, with its
+// name (ProposedSaveAsPath with the extension ".pdf").
+std::string ProposedPdfPath(const Session& session);
+// True when Save cannot write the project under a name of its own (a new or
+// imported project, one opened from the autosave): Save then asks for a name
+// as Save as does.
+bool SaveNeedsName(const Session& session);
 
 // What an accepted open dialog does: DlgPath = path, ImportType by the
 // extension (1 ".dk", 2 "csv", else 0), DeriveFileTitle, Modified = 0.

@@ -155,6 +155,14 @@ std::string FormatNum(float value, int16_t width, int16_t decimals, char decimal
   return text.substr(text.size() - static_cast<size_t>(w));
 }
 
+std::string FormatNumWhole(float value, int16_t width, int16_t decimals, char decimalSep) {
+  std::string text = FormatNum(value, width, decimals, decimalSep);
+  if (text.find('#') == std::string::npos || !std::isfinite(value)) return text;
+  std::string whole = FormatNum(value, 30, 0, decimalSep);
+  whole.erase(0, whole.find_first_not_of(' '));
+  return whole;
+}
+
 std::string EvalTerm(std::string_view text, char decimalSep) {
   size_t pos = findFrom(text, '*', 2);
   char op = '*';

@@ -12,6 +12,10 @@ namespace mirta {
 // Fixed-width number text (right-aligned); "#" characters when it does not fit.
 // decimalSep: the user's decimal separator on screen, '.' in reports and files.
 std::string FormatNum(float value, int16_t width, int16_t decimals, char decimalSep = '.');
+// FormatNum for a value the user must read in any case: a number too large
+// for its field is given whole (rounded to an integer, without decimals) and
+// wider than the field, never as '#' marks. Not finite: the '#' marks.
+std::string FormatNumWhole(float value, int16_t width, int16_t decimals, char decimalSep = '.');
 
 // Value of a typed expression (at most three terms joined by + or -, a term
 // being a number or two numbers joined by *, x or /), rounded to decimals, as

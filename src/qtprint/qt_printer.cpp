@@ -1,5 +1,6 @@
 #include "qtprint/qt_printer.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,15 +16,23 @@ QtPrinter::~QtPrinter() {
   if (painter_.isActive()) painter_.end();
 }
 
-QFont QtPrinter::qfont(const reports::Font& font) const {
+QFont ReportQFont(const reports::Font& font) {
   QString name = QString::fromStdString(font.name.empty() ? std::string(kDefaultFontName) : font.name);
   QFont f(name);
-  if (font.name.empty()) f.setStyleHint(QFont::TypeWriter);
+  f.setStyleHint(QFont::TypeWriter);
   f.setPointSizeF(font.size > 0 ? font.size : 10.0);
   f.setBold(font.bold);
   f.setKerning(false);
   return f;
 }
+
+QString ReportFontFamily(const std::string& name) {
+  reports::Font font;
+  font.name = name;
+  return QFontInfo(ReportQFont(font)).family();
+}
+
+QFont QtPrinter::qfont(const reports::Font& font) const { return ReportQFont(font); }
 
 const QtPrinter::Measured& QtPrinter::measured(const reports::Font& font) const {
   for (const auto& m : cache_)
@@ -117,12 +126,12 @@ std::unique_ptr<QPdfWriter> makeWriter(const QString& path, const QString& title
 
 }  // namespace
 
-PdfFilePrinter::PdfFilePrinter(const QString& path, const QString& title)
-    : PdfFilePrinter(makeWriter(path, title), path) {}
+PdfFilePrinter::PdfFilePrinter(const QString& path, const QString& title, const QString& shownPath)
+    : PdfFilePrinter(makeWriter(path, title), shownPath.isEmpty() ? path : shownPath) {}
 
-PdfFilePrinter::PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& path)
+PdfFilePrinter::PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& shownPath)
     : QtPrinter(writer.get()), writer_(std::move(writer)) {
-  beginFailure_ = "Die Datei " + path.toStdString() + " kann nicht geschrieben werden";
+  beginFailure_ = "Die Datei " + shownPath.toStdString() + " kann nicht geschrieben werden";
 }
 
 PdfFilePrinter::~PdfFilePrinter() { abandonJob(); }

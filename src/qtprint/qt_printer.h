@@ -18,6 +18,14 @@ namespace mirta::qtprint {
 // The fixed-pitch font used when the settings name none.
 inline const char* kDefaultFontName = "Courier New";
 
+// The font a report font is drawn with. A family that is not installed is
+// replaced by the platform's substitute, a fixed-pitch one where there is any
+// (the reports are laid out in character columns).
+QFont ReportQFont(const reports::Font& font);
+// The family the reports actually print a font name with (its substitute when
+// it is not installed).
+QString ReportFontFamily(const std::string& name);
+
 class QtPrinter : public reports::Printer {
  public:
   // device must outlive the printer. A job begins with the first text or page
@@ -73,11 +81,13 @@ double pageScale(double widest, double printableWidth);
 // unprintable edge of a printer as its margins.
 class PdfFilePrinter : public QtPrinter {
  public:
-  explicit PdfFilePrinter(const QString& path, const QString& title = QString());
+  // shownPath: the file named when it cannot be written (path when empty).
+  explicit PdfFilePrinter(const QString& path, const QString& title = QString(),
+                          const QString& shownPath = QString());
   ~PdfFilePrinter() override;
 
  private:
-  PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& path);
+  PdfFilePrinter(std::unique_ptr<QPdfWriter> writer, const QString& shownPath);
   std::unique_ptr<QPdfWriter> writer_;
 };
 

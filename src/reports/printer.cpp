@@ -61,6 +61,11 @@ void Printer::setY(double inches) {
   lastChar_ = ' ';
 }
 
+void Printer::pageFinished() {
+  ++pagesDone_;
+  if (progress_ && !progress_(pagesDone_)) throw PrintCancelled();
+}
+
 void Printer::newPage() {
   jobOpen_ = true;
   pageBreak();
@@ -68,15 +73,18 @@ void Printer::newPage() {
   y_ = 0;
   lineMaxSize_ = 0;
   lastChar_ = ' ';
+  pageFinished();
 }
 
 void Printer::endDoc() {
+  const bool finished = jobOpen_;
   if (jobOpen_) finishJob();
   jobOpen_ = false;
   x_ = 0;
   y_ = 0;
   lineMaxSize_ = 0;
   lastChar_ = ' ';
+  if (finished) pageFinished();
 }
 
 }  // namespace mirta::reports

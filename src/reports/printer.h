@@ -7,6 +7,7 @@
 // at exactly the same places.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,9 +27,27 @@ class PrintError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The user cancelled the print job through its progress. The report stops as
+// after a failure; its job is abandoned, not sent.
+class PrintCancelled : public PrintError {
+ public:
+  PrintCancelled() : PrintError("Drucken abgebrochen") {}
+};
+
+// Called after every finished page with the number of pages finished since it
+// was set; false cancels the job (the printer then throws PrintCancelled).
+using PageProgress = std::function<bool(int pagesDone)>;
+
 class Printer {
  public:
   virtual ~Printer() = default;
+
+  void setPageProgress(PageProgress progress) {
+    progress_ = std::move(progress);
+    pagesDone_ = 0;
+  }
+  // Pages finished (by a new page or the end of a job) since the progress was set.
+  int pagesDone() const { return pagesDone_; }
 
   void setFont(const Font& font);
   void setBold(bool bold);
@@ -73,6 +92,7 @@ class Printer {
 
  private:
   void startLineIfNeeded();
+  void pageFinished();
 
   Font font_;
   double x_ = 0;           // inches from the left edge of the printable area
@@ -80,6 +100,8 @@ class Printer {
   float lineMaxSize_ = 0;  // largest font size printed on the current line
   char lastChar_ = ' ';    // last character printed on the current line
   bool jobOpen_ = false;
+  PageProgress progress_;
+  int pagesDone_ = 0;
 };
 
 }  // namespace mirta::reports

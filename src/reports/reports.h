@@ -17,4 +17,15 @@ void PrintFindingsPages(ReportJob& job);
 // Title page, components and rooms as one print job.
 void PrintAllParts(ReportJob& job);
 
+// The reports the print dialog starts.
+enum class ReportPart { All, Title, Components, Rooms, Catalog };
+void PrintPart(ReportJob& job, ReportPart part);
+
+// The pages a report prints with the session's settings and these ranges: the
+// report run on a printer that draws nothing (at least 1). onPage sees every
+// page counted, as the print's progress does; false there throws PrintCancelled.
+// withFindings: the findings page follows the title page, as in ReportJob.
+int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
+               const std::string& printStamp, const PageProgress& onPage = {}, bool withFindings = false);
+
 }  // namespace mirta::reports

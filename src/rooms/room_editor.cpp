@@ -463,8 +463,8 @@ std::string RoomHelpLine(const Session& s, int r, int c, RoomField field) {
       return base;
     case RoomField::Lt:
       if (k && c > 1 && k->Wahl == kPsi)
-        return with("F2 = WB-Summme(L)      F3 = WB-Summe(2H)      F4 = WB-Summe(2L+2H)",
-                    "F2 = PT-Sommme(L)      F3 = PT-Somme(2H)      F4 = PT-Somme(2L+2H)");
+        return with("F2 = WB-Summe(L)      F3 = WB-Summe(2H)      F4 = WB-Summe(2L+2H)",
+                    "F2 = PT-Somme(L)      F3 = PT-Somme(2H)      F4 = PT-Somme(2L+2H)");
       return base;
     case RoomField::Other:
       break;

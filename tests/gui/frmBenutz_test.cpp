@@ -4,15 +4,20 @@
 // reserved lines.
 #include "gui/shell/frmBenutz.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/settings_file.h"
 #include "gui/shell/frmSelect.h"
+#include "gui/ui/print_font_dialog.h"
+#include "qtprint/qt_printer.h"
 #include "test_shell.h"
 
 using namespace mirta;
@@ -268,6 +273,80 @@ class FrmBenutzTest : public QObject {
     f.w->txtRando->setFocus();
     QTest::keyClick(f.w->txtRando, Qt::Key_F1);
     QCOMPARE(f.shell.helpPaths.back(), f.dir.filePath(QStringLiteral("2 Administration.hlp")).toStdString());
+  }
+
+  void fontDialogOffersFixedPitchFontsWithTheFontInUse() {
+    // Courier New is not installed on the build machines: the reports print
+    // it with fontconfig's substitute, which the dialog preselects and names.
+    for (int sprak : {0, 1}) {
+      Fixture f;
+      f.settings().Sprak = static_cast<int16_t>(sprak);
+      f.w->captions();  // as when the window is activated again
+      const QString used = qtprint::ReportFontFamily("Courier New");
+      f.w->txtFona0->setFocus();
+      QTest::keyClick(f.w->txtFona0, Qt::Key_F2);
+      QCOMPARE(f.shell.scripted.fontRequests.size(), size_t{1});
+      const FontRequest& r = f.shell.scripted.fontRequests[0];
+      QVERIFY(!r.families.isEmpty());
+      for (const QString& family : r.families)
+        QVERIFY2(QFontDatabase::isFixedPitch(family), qPrintable(family));
+      QCOMPARE(r.sizes, (QList<double>{7, 8, 9, 10, 11, 12}));
+      QCOMPARE(r.size, 9.0);
+      QVERIFY(!r.bold);
+      if (QFontDatabase::hasFamily(QStringLiteral("Courier New"))) continue;
+      QCOMPARE(r.family, used);
+      QVERIFY2(r.note.contains(QStringLiteral("Courier New")) && r.note.contains(used), qPrintable(r.note));
+      QVERIFY2(r.note.contains(sprak == 1 ? QStringLiteral("n'est pas installée")
+                                          : QStringLiteral("nicht installiert")),
+               qPrintable(r.note));
+      // The bold flag in the screen's language.
+      QCOMPARE(f.w->txtFobo1->text(), sprak == 1 ? QStringLiteral("Gras") : QStringLiteral("Fett"));
+      QCOMPARE(f.w->txtFobo0->text(), sprak == 1 ? QStringLiteral("Normal") : QStringLiteral("Standard"));
+    }
+  }
+
+  void printFontDialogByKeyboard() {
+    FontRequest request;
+    request.title = QStringLiteral("Normalschrift");
+    request.families = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")};
+    request.sizes = {7, 8, 9, 10, 10.5, 11, 12};
+    request.family = QStringLiteral("Liberation Mono");
+    request.size = 10.5;
+    request.note = QStringLiteral(
+        "Die Schrift Courier New ist nicht installiert; die Berichte drucken mit Liberation Mono.");
+    PrintFontDialog dialog(request);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.lstFamily->currentItem()->text(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(dialog.lstSize->currentItem()->text(), QStringLiteral("10.5"));
+    QVERIFY(dialog.lblNote->isVisible());
+    QCOMPARE(dialog.lblNote->text(), request.note);
+    QCOMPARE(QApplication::focusWidget(), dialog.lstFamily);
+    // OK without a change keeps the font in use.
+    QCOMPARE(dialog.selectedFont().family(), QStringLiteral("Liberation Mono"));
+    QTest::keyClicks(dialog.lstFamily, QStringLiteral("Dej"));
+    QCOMPARE(dialog.lstFamily->currentItem()->text(), QStringLiteral("DejaVu Sans Mono"));
+    QTest::keyClick(dialog.lstFamily, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog.lstSize);
+    QTest::keyClick(dialog.lstSize, Qt::Key_Down);
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);  // "&Fett"
+    QTRY_VERIFY(dialog.chkBold->isChecked());              // a mnemonic clicks after a moment
+    dialog.lstSize->setFocus();
+    QTest::keyClick(dialog.lstSize, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QFont chosen = dialog.selectedFont();
+    QCOMPARE(chosen.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(chosen.pointSizeF(), 11.0);
+    QVERIFY(chosen.bold());
+
+    PrintFontDialog cancelled(request);
+    cancelled.show();
+    QVERIFY(QTest::qWaitForWindowActive(&cancelled));
+    QTest::keyClick(cancelled.lstFamily, Qt::Key_Escape);
+    QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+    request.note.clear();
+    PrintFontDialog plain(request);
+    QVERIFY(plain.lblNote->isHidden());
   }
 };
 

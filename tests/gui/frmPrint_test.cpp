@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -345,6 +347,144 @@ class FrmPrintTest : public QObject {
     QCOMPARE(shell->scripted.messages.size(), size_t(2));
     QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok ok"));
     QVERIFY(QFileInfo(again).size() > 0);
+  }
+
+  void progressReachesAllPagesWhileTheWindowsRepaint() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    frmPrint w(*shell);
+    w.progressDelayMs = 0;
+    w.chkPdf->setChecked(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString path = dir.filePath(QStringLiteral("all.pdf"));
+    shell->scripted.files.push_back(path);
+    // What the progress shows while the reports print; the timer runs only
+    // when the program handles its events during the print.
+    int shown = 0, range = 0, ticksWhilePrinting = 0;
+    QString label;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+      auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+      if (!progress || !progress->isVisible()) return;
+      ++ticksWhilePrinting;
+      shown = std::max(shown, progress->value());
+      range = progress->maximum();
+      label = progress->labelText();
+    });
+    watch.start();
+    w.cmdAlle->setFocus();
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
+    watch.stop();
+    QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
+    QVERIFY(ticksWhilePrinting > 1);
+    QVERIFY(w.lastPagesTotal() > 3);
+    QCOMPARE(w.lastPagesDone(), w.lastPagesTotal());
+    QCOMPARE(range, w.lastPagesTotal());
+    QCOMPARE(shown, w.lastPagesTotal());
+    QCOMPARE(label, QStringLiteral("Seite %1 von %1").arg(w.lastPagesTotal()));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    QCOMPARE(int(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")))), w.lastPagesTotal());
+  }
+
+  void cancelledPdfLeavesNoFile() {
+    auto shell = sampleShell();
+    shell->s->settings.Sprak = 1;
+    QTemporaryDir dir;
+    frmPrint w(*shell);
+    w.progressDelayMs = 0;
+    w.chkPdf->setChecked(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString path = dir.filePath(QStringLiteral("all.pdf"));
+    shell->scripted.files.push_back(path);
+    QString cancelText;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+      auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+      // Cancelled while the pages print (the count has given the bar its range).
+      if (!progress || !progress->isVisible() || progress->maximum() == 0 || progress->value() < 1 ||
+          !cancelText.isEmpty())
+        return;
+      cancelText = progress->findChild<QPushButton*>()->text();
+      QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    watch.start();
+    w.cmdAlle->setFocus();
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);  // "Imprimer &toutes les parties"
+    QCOMPARE(cancelText, QStringLiteral("Annuler"));
+    QVERIFY(w.lastPagesDone() < w.lastPagesTotal());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(shell->scripted.messages.empty());  // cancelling is no error
+    QCOMPARE(w.lblTitel->text(), QString());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    // Cancelled while the pages are counted (the bar has no range yet): nothing is printed.
+    bool countingSeen = false;
+    QTimer whileCounting;
+    whileCounting.setInterval(0);
+    connect(&whileCounting, &QTimer::timeout, this, [&] {
+      auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+      if (!progress || !progress->isVisible() || progress->maximum() != 0 || countingSeen) return;
+      countingSeen = true;
+      QVERIFY(progress->labelText().startsWith(QStringLiteral("Comptage des pages")));
+      QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    watch.stop();
+    whileCounting.start();
+    shell->scripted.files.push_back(path);
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
+    whileCounting.stop();
+    QVERIFY(countingSeen);
+    QCOMPARE(w.lastPagesDone(), 0);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(shell->scripted.messages.empty());
+    watch.start();
+    // A file of that name from before stays as it was.
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("vorher");
+    }
+    cancelText.clear();
+    shell->scripted.files.push_back(path);
+    QTest::keyClick(w.cmdAlle, Qt::Key_Space);
+    QVERIFY(!cancelText.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("all.pdf")});
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("vorher"));
+    kept.close();
+    watch.stop();
+    // The next print runs to its end and replaces it.
+    shell->scripted.files.push_back(path);
+    w.cmdTitel->setFocus();
+    QTest::keyClick(w.cmdTitel, Qt::Key_Space);
+    QVERIFY(QFileInfo(path).size() > 1000);
+    QCOMPARE(w.lblTitel->text(), QStringLiteral(" ok"));
+  }
+
+  void pdfIsProposedBesideTheProject() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    shell->s->app.ProjectPath = dir.filePath(QStringLiteral("Musterhaus.dh")).toStdString();
+    shell->s->settings.PathW = "/anderswo/";
+    frmPrint w(*shell);
+    w.chkPdf->setChecked(true);
+    w.cmdTitel->click();  // the file dialog is cancelled
+    QCOMPARE(shell->scripted.saveRequests.back().proposedPath,
+             dir.filePath(QStringLiteral("Musterhaus.pdf")));
+    // A project without a file of its own: the folder and name Save as proposes.
+    shell->s->app.ProjectPath.clear();
+    shell->s->app.FileTitle.clear();
+    shell->s->settings.PathW = dir.path().toStdString();
+    shell->s->project.Obj[0] = "Schulhaus: Nord/Süd";
+    w.cmdTitel->click();
+    QCOMPARE(shell->scripted.saveRequests.back().proposedPath,
+             dir.filePath(QString::fromUtf8("Schulhaus_ Nord_Süd.pdf")));
   }
 
   void f1ShowsTheHelp() {

@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
+#include "../../bench/largest_project.h"
 #include "../fixtures/rooms/test_project.h"
 #include "app/recalculate.h"
 #include "building/building_view.h"
@@ -56,6 +58,26 @@ class FrmWlbgebTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void largeLoadsShowWhole() {
+    // The largest project the data model allows: megawatts, too large for the 7.0 fields.
+    auto shell = std::make_unique<TestShell>();
+    shell->s = bench::largestProject();
+    QVERIFY(shell->s);
+    shell->s->app.FileTitle = "MAX";
+    MessageSink sink;
+    CheckBasics(*shell->s, sink);
+    shell->manager.registerWindow(WindowId::frmWlbgeb, [](Shell& s) { return new frmWlbgeb(s); });
+    frmWlbgeb* w = openWindow(*shell);
+    QVERIFY(w);
+    const Project& p = shell->s->project;
+    QVERIFY2(p.building.Qhl >= 1e7f, qPrintable(QString::number(p.building.Qhl) + w->lblMeld->text()));
+    for (QLabel* l : {w->lblQt, w->lblQv, w->lblQrh, w->lblQgain, w->lblQhl, w->lblQda, w->lblVr, w->lblAr}) {
+      QVERIFY2(!l->text().contains(QLatin1Char('#')), qPrintable(l->objectName() + l->text()));
+      QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+    }
+    QCOMPARE(w->lblQhl->text(), QString::number(std::lround(p.building.Qhl)));
+  }
+
   void smallHouseAsTheCommandLine() {
     // The command line's calc: the complete recalculation of the same file.
     TestShell cli;

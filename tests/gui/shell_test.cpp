@@ -111,6 +111,8 @@ class ShellTest : public QObject {
   void saveRules_data();
   void saveRules();
   void saveAsProposesNameAndCancelKeepsAll();
+  void ctrlSOnANewProjectAsksForAName();
+  void menuItemsUseOneEllipsis();
   void saveAsFailureChangesNothing();
   void saveAsAddsTheExtension();
   void exitWithChanges();
@@ -184,7 +186,7 @@ void ShellTest::exportRoomScheduleOnlyWithCurrentResults() {
   MessageSink sink;
   h.session.app.DlgPath = std::string(MIRTA_DATA) + "/Beispiel.dh";
   QVERIFY(ReadProjectFile(h.session, sink).ok);
-  QCOMPARE(h.action("mnuExport")->text(), QString::fromUtf8("&Export Raumliste…"));
+  QCOMPARE(h.action("mnuExport")->text(), QString::fromUtf8("&Export Raumliste..."));
   auto* file = h.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
   Q_EMIT file->aboutToShow();
   QVERIFY(h.action("mnuExport")->isEnabled());
@@ -524,11 +526,69 @@ void ShellTest::saveRules() {
     QCOMPARE(h.session.app.Modified, int16_t{0});
     QCOMPARE(h.text("lblDatum"), QString::fromStdString(h.session.project.Obj[35]));
   } else {
-    QCOMPARE(h.dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(h.dialogs.messages[0].text, QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
+    // No name of its own: Save asks for one as Save as does (here cancelled).
+    QCOMPARE(h.dialogs.saveRequests.size(), std::size_t{1});
+    QCOMPARE(h.dialogs.saveRequests[0].title, QStringLiteral("MIRTA-54      Speichern unter"));
+    QVERIFY(h.dialogs.messages.empty());
     QVERIFY(path.isEmpty() || !QFile::exists(path));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
     QCOMPARE(h.session.app.Modified, int16_t{-1});
+    QCOMPARE(h.session.project.Obj[35], std::string());
+    QCOMPARE(h.text("lblDatum"), QStringLiteral("."));
+  }
+}
+
+void ShellTest::ctrlSOnANewProjectAsksForAName() {
+  for (int sprak : {0, 1}) {
+    ProgramFolder folder(sprak);
+    Harness h(folder);
+    QVERIFY(h.start());
+    h.window->show();
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    h.session.settings.PathW = folder.dir.path().toStdString() + "/";
+    h.enterData();
+    h.session.project.Obj[0] = "MFH Rosenweg 3/5: Neubau";
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled
+    QCOMPARE(h.dialogs.saveRequests.size(), std::size_t{1});
+    const FileRequest& r = h.dialogs.saveRequests[0];
+    QCOMPARE(r.title, sprak == 1 ? QStringLiteral("MIRTA-54      Enregistrer sous")
+                                 : QStringLiteral("MIRTA-54      Speichern unter"));
+    QCOMPARE(r.proposedPath, folder.path("MFH Rosenweg 3_5_ Neubau.dh"));
+    QVERIFY(h.dialogs.messages.empty());
+    QCOMPARE(h.text("lblDatum"), QStringLiteral("."));  // nothing was saved
+    QCOMPARE(h.session.app.Modified, int16_t{-1});
+    // Without an object name: "Projekt.dh" ("Projet.dh").
+    h.session.project.Obj[0].clear();
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.dialogs.saveRequests[1].proposedPath, folder.path(sprak == 1 ? "Projet.dh" : "Projekt.dh"));
+    // A name chosen: saved there, with the save date; Ctrl+S then saves without asking.
+    h.dialogs.files.push_back(folder.path("Rosenweg.dh"));
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(folder.path("Rosenweg.dh")));
+    QVERIFY(h.session.project.Obj[35].size() == 10);
+    QCOMPARE(h.text("lblDatum"), QString::fromStdString(h.session.project.Obj[35]));
+    QCOMPARE(h.session.app.Modified, int16_t{0});
+    h.session.app.Modified = -1;
+    QTest::keyClick(h.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.dialogs.saveRequests.size(), std::size_t{3});
+    QCOMPARE(h.session.app.Modified, int16_t{0});
+  }
+}
+
+void ShellTest::menuItemsUseOneEllipsis() {
+  for (int sprak : {0, 1}) {
+    ProgramFolder folder(sprak);
+    Harness h(folder);
+    QVERIFY(h.start());
+    int withDots = 0;
+    for (const QAction* a : h.window->findChildren<QAction*>()) {
+      QVERIFY2(!a->text().contains(QChar(0x2026)), qPrintable(a->text()));
+      if (a->text().endsWith(QStringLiteral("..."))) ++withDots;
+    }
+    QVERIFY(withDots >= 6);  // New, Open, Open standard, import, Save as, Print, Export, Manual
+    QCOMPARE(h.action("mnuExport")->text(), sprak == 1 ? QStringLiteral("E&xporter liste des locaux...")
+                                                       : QStringLiteral("&Export Raumliste..."));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "gui/reports/frmPrint.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -15,12 +14,15 @@
 #include <QTimer>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "app/save_project.h"
-#include "files/file_places.h"
+#include "files/project_file.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
+#include "gui/ui/print_progress.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/widget_fit.h"
 #include "model/numeric.h"
@@ -252,6 +254,22 @@ void frmPrint::appendOk(Report report) {
   }
 }
 
+reports::ReportPart frmPrint::part(Report report) {
+  switch (report) {
+    case Report::All:
+      return reports::ReportPart::All;
+    case Report::Title:
+      return reports::ReportPart::Title;
+    case Report::Components:
+      return reports::ReportPart::Components;
+    case Report::Rooms:
+      return reports::ReportPart::Rooms;
+    case Report::Catalog:
+      break;
+  }
+  return reports::ReportPart::Catalog;
+}
+
 bool frmPrint::rangesUsable(Report report) {
   std::string problem;
   const int sprak = session_.settings.Sprak;
@@ -271,18 +289,21 @@ void frmPrint::print(Report report) {
   if (!rangesUsable(report)) return;
   std::unique_ptr<qtprint::QtPrinter> printer;
   QString pdfPath;
+  QString partPath;
   if (chkPdf->isChecked()) {
     FileRequest request;
     request.title = tr2(fr, "Speichern als PDF-Datei", "Enregistrer en fichier PDF");
-    QString folder = qs(DialogStartFolder(session_, session_.settings.PathW));
-    QString name = qs(session_.app.FileTitle.empty() ? std::string("MIRTA") : session_.app.FileTitle);
-    request.proposedPath = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    request.proposedPath = qs(ProposedPdfPath(session_));  // beside the project, as the export
     request.filters = qtFilters(tr2(fr, "PDF-Dateien  *.pdf|*.pdf", "Fichiers PDF  *.pdf|*.pdf"));
     request.defaultSuffix = QStringLiteral("pdf");
     auto chosen = shell_.dialogs().saveFile(this, request);
     if (!chosen) return;
     pdfPath = qs(WithDefaultExtension(ss(*chosen), ".pdf"));
-    printer = std::make_unique<qtprint::PdfFilePrinter>(pdfPath, qs(session_.app.FileTitle));
+    // Printed into a file of its own beside it, which replaces the chosen one
+    // only when the print is complete: a cancelled or failed print leaves an
+    // earlier file of that name as it was.
+    partPath = pdfPath + QStringLiteral(".part");
+    printer = std::make_unique<qtprint::PdfFilePrinter>(partPath, qs(session_.app.FileTitle), pdfPath);
   } else {
     QPrinter& device = shell_.printer();
     device.setResolution(720);
@@ -290,33 +311,52 @@ void frmPrint::print(Report report) {
     printer = std::make_unique<qtprint::QtPrinter>(&device);
   }
 
+  // The progress: first the pages are counted, then printed; the windows
+  // repaint meanwhile, and Cancel (or Escape) stops either.
+  PrintProgress progress(this, fr, qs(session_.app.FileTitle), progressDelayMs);
+  std::string failure;
+  bool cancelled = false;
+  int total = 0;
+  try {
+    total = reports::CountPages(session_, session_.print, part(report), printStamp_, progress.counting(),
+                                chkLint->isChecked());
+  } catch (const reports::PrintCancelled&) {
+    cancelled = true;
+  }
+  printer->setPageProgress(progress.printing(total));
+
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
   job.withFindings = chkLint->isChecked();
-  std::string failure;
-  try {
-    switch (report) {
-      case Report::All:
-        reports::PrintAllParts(job);
-        break;
-      case Report::Title:
-        reports::PrintTitle(job);
-        break;
-      case Report::Components:
-        reports::PrintComponents(job);
-        break;
-      case Report::Rooms:
-        reports::PrintRooms(job);
-        break;
-      case Report::Catalog:
-        reports::PrintCatalog(job);
-        break;
+  if (!cancelled) {
+    try {
+      reports::PrintPart(job, part(report));
+    } catch (const reports::PrintCancelled&) {
+      cancelled = true;
+    } catch (const reports::PrintError& e) {
+      failure = e.what();
+    } catch (const std::exception& e) {
+      failure = e.what();
     }
-  } catch (const reports::PrintError& e) {
-    failure = e.what();
-  } catch (const std::exception& e) {
-    failure = e.what();
   }
-  if (failure.empty()) {
+  lastPagesDone_ = printer->pagesDone();
+  lastPagesTotal_ = total;
+  printer->setPageProgress({});
+  progress.close();
+  if (failure.empty() && !cancelled && !partPath.isEmpty()) {
+    printer.reset();  // the file is complete and closed
+    std::error_code renamed;
+    std::filesystem::rename(std::filesystem::path(ss(partPath)), std::filesystem::path(ss(pdfPath)), renamed);
+    if (renamed) {
+      std::error_code ignored;
+      std::filesystem::remove(std::filesystem::path(ss(partPath)), ignored);
+      shell_.dialogs().inform(this, qs(session_.app.Titel),
+                              QStringLiteral("Fehler beim Speichern von ") + pdfPath + QStringLiteral(": ") +
+                                  QString::fromLocal8Bit(renamed.message()),
+                              Icon::Critical);
+      return;
+    }
+  }
+  if (failure.empty() && !cancelled) {
     appendOk(report);
     return;
   }
@@ -330,7 +370,8 @@ void frmPrint::print(Report report) {
   }
   printer->abandonJob();
   printer.reset();
-  if (!pdfPath.isEmpty()) QFile::remove(pdfPath);
+  if (!partPath.isEmpty()) QFile::remove(partPath);  // a cancelled or failed PDF leaves no file
+  if (cancelled) return;
   shell_.dialogs().inform(this, qs(session_.app.Titel), QStringLiteral("Fehler ") + qs(failure),
                           Icon::Critical);
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <string>
 
-#include "reports/report_job.h"
+#include "reports/reports.h"
 
 class QCheckBox;
 class QLabel;
@@ -54,12 +54,19 @@ class frmPrint final : public QWidget {
   QCheckBox* chkLint = nullptr;  // the page of plausibility findings after the title page
   QPushButton* cmdExit = nullptr;
 
+  // How long a print runs before its progress shows (the progress dialog's minimum duration).
+  int progressDelayMs = 500;
+  // The pages of the last print: finished, and counted beforehand for its progress.
+  int lastPagesDone() const { return lastPagesDone_; }
+  int lastPagesTotal() const { return lastPagesTotal_; }
+
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   enum class Report { All, Title, Components, Rooms, Catalog };
+  static reports::ReportPart part(Report report);
   void print(Report report);
   // The range boxes the report uses; false (with a message) when they cannot be used.
   bool rangesUsable(Report report);
@@ -70,6 +77,8 @@ class frmPrint final : public QWidget {
   Session& session_;
   KeyPreview* keys_ = nullptr;
   std::string printStamp_;
+  int lastPagesDone_ = 0;
+  int lastPagesTotal_ = 0;
 };
 
 }  // namespace mirta::gui

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "gui/ui/window_memory.h"
 #include "model/numeric.h"
 #include "model/project.h"
+#include "qtprint/qt_printer.h"
 
 namespace mirta::gui {
 
@@ -224,6 +226,7 @@ void frmBenutz::captions() {
   for (QLabel* l : {lblArch3, lblPv3}) l->setText(QStringLiteral("Tel"));
   for (QLabel* l : {lblArch5, lblPv5}) l->setText(QStringLiteral("E-mail"));
   cmdSave->setText(lang(sprak, "&Speichern", "Enregi&strer"));
+  showFonts();  // the bold flag is a word of the language
   if (!focusWidget() || (focusWidget() != txtPathW && focusWidget() != txtPathK &&
                          focusWidget() != txtFona0 && focusWidget() != txtFona1))
     lblHlz->setText(defaultHelpText(sprak));
@@ -238,10 +241,10 @@ void frmBenutz::showFonts() {
   const UserSettings& s = session_.settings;
   const char sep = shell_.decimalSeparator();
   txtFona0->setText(qs(s.Fona[0]));
-  txtFobo0->setText(qs(BoldText(s.Fobo[0])));
+  txtFobo0->setText(qs(BoldText(s.Fobo[0], s.Sprak)));
   txtFosi0->setText(shortestNumber(s.Fosi[0], sep));
   txtFona1->setText(qs(s.Fona[1]));
-  txtFobo1->setText(qs(BoldText(s.Fobo[1])));
+  txtFobo1->setText(qs(BoldText(s.Fobo[1], s.Sprak)));
   txtFosi1->setText(shortestNumber(s.Fosi[1], sep));
 }
 
@@ -295,11 +298,26 @@ void frmBenutz::chooseFont(int which) {
   QFont initial(qs(s.Fona[which]));
   if (s.Fosi[which] > 0) initial.setPointSizeF(s.Fosi[which]);
   initial.setBold(s.Fobo[which] != 0);
+  // What is installed, and what the reports print the configured name with.
+  std::vector<InstalledFont> installed;
+  for (const QString& family : QFontDatabase::families())
+    installed.push_back(InstalledFont{ss(family), QFontDatabase::isFixedPitch(family)});
+  const std::string configured =
+      s.Fona[which].empty() ? std::string(qtprint::kDefaultFontName) : s.Fona[which];
+  const PrintFontOffer offer =
+      MakePrintFontOffer(s, which, configured, installed, ss(qtprint::ReportFontFamily(configured)), s.Sprak);
   FontRequest request;
   request.title = which == 0 ? lblFont0->text() : lblFont1->text();
   request.minSize = limits.minSize;
   request.maxSize = limits.maxSize;
   request.fixedPitchOnly = limits.fixedPitchOnly;
+  for (const std::string& family : offer.families) request.families.append(qs(family));
+  for (float points : offer.sizes) request.sizes.append(points);
+  request.family = qs(offer.family);
+  request.size = offer.size;
+  request.bold = offer.bold;
+  request.note = qs(offer.note);
+  request.sprak = s.Sprak;
   const std::optional<QFont> chosen = shell_.dialogs().chooseFont(this, initial, request);
   if (!chosen) return;
   StorePrintFont(session_.settings, which, ss(chosen->family()), chosen->bold(),

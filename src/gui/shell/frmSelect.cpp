@@ -325,7 +325,7 @@ void frmSelect::refreshCaptions() {
   mnuFSave->setText(lang(sprak, "&Speichern", "Enregi&strer"));
   mnuFSaveUnter->setText(lang(sprak, "Speichern &unter...", "Enregistrer so&us..."));
   mnuPrint->setText(lang(sprak, "&Drucken...", "Im&primer..."));
-  mnuExport->setText(lang(sprak, "&Export Raumliste…", "E&xporter liste des locaux…"));
+  mnuExport->setText(lang(sprak, "&Export Raumliste...", "E&xporter liste des locaux..."));
   mnuCompare->setText(
       lang(sprak, "&Vergleichen mit Standard-Datei...", "&Comparer avec fichier standard..."));
   mnuExit->setText(lang(sprak, "&Beenden", "F&ermer"));

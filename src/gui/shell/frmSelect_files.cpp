@@ -164,7 +164,14 @@ bool frmSelect::showWriteResult(const ProjectWriteResult& written, const Message
   return true;
 }
 
-void frmSelect::saveProject() { writeProject(false); }
+void frmSelect::saveProject() {
+  // A project without a file name of its own is saved as Save as does it.
+  if (SaveNeedsName(session_)) {
+    saveProjectAs();
+    return;
+  }
+  writeProject(false);
+}
 
 void frmSelect::saveProjectAs() {
   AppState& app = session_.app;

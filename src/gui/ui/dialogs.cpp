@@ -4,10 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "gui/ui/print_font_dialog.h"
 
 namespace mirta::gui {
 
@@ -136,19 +137,10 @@ bool QtDialogProvider::setupPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QFont> QtDialogProvider::chooseFont(QWidget* parent, const QFont& initial,
-                                                  const FontRequest& request) {
-  QFontDialog dialog(initial, parent);
-  dialog.setWindowTitle(request.title);
-  QFontDialog::FontDialogOptions options;
-  if (request.fixedPitchOnly) options |= QFontDialog::MonospacedFonts;
-  options |= QFontDialog::ScalableFonts;
-  dialog.setOptions(options);
+std::optional<QFont> QtDialogProvider::chooseFont(QWidget* parent, const QFont&, const FontRequest& request) {
+  PrintFontDialog dialog(request, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  QFont font = dialog.selectedFont();
-  if (request.maxSize > 0 && font.pointSizeF() > request.maxSize) font.setPointSizeF(request.maxSize);
-  if (request.minSize > 0 && font.pointSizeF() < request.minSize) font.setPointSizeF(request.minSize);
-  return font;
+  return dialog.selectedFont();
 }
 
 QStringList qtFilters(const QString& pairs) {

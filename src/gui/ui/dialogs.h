@@ -40,12 +40,20 @@ struct FileRequest {
   QString defaultSuffix;         // save dialogs: appended to a name without extension ("dh")
 };
 
-// Font choice restrictions of the configuration screen.
+// A print font choice of the configuration screen: what it offers, what it
+// preselects, and a note shown above the lists.
 struct FontRequest {
   QString title;
   int minSize = 0;
   int maxSize = 0;
   bool fixedPitchOnly = false;
+  QStringList families;  // offered families
+  QList<double> sizes;   // offered sizes in points
+  QString family;        // preselected
+  double size = 10;
+  bool bold = false;
+  QString note;   // e.g. which font the reports use in place of a missing one
+  int sprak = 0;  // language of the dialog's captions
 };
 
 class DialogProvider {

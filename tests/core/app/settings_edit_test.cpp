@@ -84,8 +84,13 @@ TEST(SettingsEdit, ChosenFontsKeepTheirSizeRange) {
   EXPECT_FLOAT_EQ(s.Fosi[1], 10.5f);
   EXPECT_TRUE(PrintFontLimits(0).fixedPitchOnly);
   EXPECT_FALSE(PrintFontLimits(1).fixedPitchOnly);
-  EXPECT_EQ(BoldText(-1), "Fett");
-  EXPECT_EQ(BoldText(0), "Standard");
+  const struct {
+    int16_t fobo;
+    int sprak;
+    const char* shown;
+  } bold[] = {{-1, 0, "Fett"}, {0, 0, "Standard"}, {1, 2, "Fett"}, {0, 3, "Standard"},
+              {-1, 1, "Gras"}, {0, 1, "Normal"},   {1, 1, "Gras"}};
+  for (const auto& b : bold) EXPECT_EQ(BoldText(b.fobo, b.sprak), b.shown) << b.fobo << " " << b.sprak;
 }
 
 TEST(SettingsEdit, SaveGoesToTheSessionsSettingsFileAndKeepsReservedLines) {
@@ -137,6 +142,85 @@ TEST(SettingsEdit, StartWithDamagedValuesGoesOnAndSaysWhatWasIgnored) {
   EXPECT_EQ(s->settings.Rand[1], 5);
   EXPECT_FLOAT_EQ(s->settings.Pglen, 0);  // printing uses 10.9 inches
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mirta
+
+namespace mirta {
+namespace {
+
+// A machine as the one the program is built on: Courier New is not installed,
+// fontconfig prints it with Liberation Mono.
+const std::vector<InstalledFont> kInstalled = {{"Liberation Sans", false},
+                                               {"DejaVu Sans Mono", true},
+                                               {"DejaVu Sans", false},
+                                               {"Liberation Mono", true},
+                                               {"Lucida Console", true}};
+
+TEST(PrintFontOffer, NormalFontOffersFixedPitchFontsAndSizesOfItsRange) {
+  UserSettings s;
+  s.Fona[0] = "Courier New";
+  s.Fosi[0] = 10;
+  const PrintFontOffer offer = MakePrintFontOffer(s, 0, "Courier New", kInstalled, "Liberation Mono", 0);
+  EXPECT_EQ(offer.families,
+            (std::vector<std::string>{"DejaVu Sans Mono", "Liberation Mono", "Lucida Console"}));
+  EXPECT_EQ(offer.sizes, (std::vector<float>{7, 8, 9, 10, 11, 12}));
+  s.Fosi[1] = 12;
+  EXPECT_EQ(MakePrintFontOffer(s, 1, "Courier New", kInstalled, "Liberation Mono", 0).families.size(), 5u);
+  EXPECT_EQ(MakePrintFontOffer(s, 1, "Courier New", kInstalled, "Liberation Mono", 0).sizes,
+            (std::vector<float>{8, 9, 10, 11, 12, 13, 14}));
+}
+
+TEST(PrintFontOffer, PreselectsTheFontInUseAndSaysWhatReplacesAMissingOne) {
+  struct Case {
+    const char* configured;
+    const char* used;  // what the report printer draws it with
+    int which, sprak;
+    const char* family;
+    const char* note;
+  } cases[] = {
+      {"Courier New", "Liberation Mono", 0, 0, "Liberation Mono",
+       "Die Schrift Courier New ist nicht installiert; die Berichte drucken mit Liberation Mono."},
+      {"Courier New", "Liberation Mono", 0, 1, "Liberation Mono",
+       "La police Courier New n'est pas installée ; les rapports sont imprimés en Liberation Mono."},
+      {"Lucida Console", "Lucida Console", 0, 0, "Lucida Console", ""},
+      {"dejavu sans mono", "DejaVu Sans Mono", 0, 0, "DejaVu Sans Mono", ""},  // as installed
+      // Installed but proportional: not offered for the columns of the normal font.
+      {"DejaVu Sans", "DejaVu Sans", 0, 0, "DejaVu Sans Mono", ""},
+      {"DejaVu Sans", "DejaVu Sans", 1, 0, "DejaVu Sans", ""},
+      {"Arial", "DejaVu Sans", 0, 0, "DejaVu Sans Mono",
+       "Die Schrift Arial ist nicht installiert; die Berichte drucken mit DejaVu Sans. Sie hat keine feste "
+       "Zeichenbreite: die Spalten stehen nicht untereinander."},
+      {"Arial", "DejaVu Sans", 1, 1, "DejaVu Sans",
+       "La police Arial n'est pas installée ; les rapports sont imprimés en DejaVu Sans."},
+  };
+  for (const Case& c : cases) {
+    UserSettings s;
+    s.Fona[c.which] = c.configured;
+    const PrintFontOffer offer = MakePrintFontOffer(s, c.which, c.configured, kInstalled, c.used, c.sprak);
+    EXPECT_EQ(offer.family, c.family) << c.configured << " " << c.which;
+    EXPECT_EQ(offer.note, c.note) << c.configured << " " << c.which;
+  }
+}
+
+TEST(PrintFontOffer, KeepsSizeAndWeightInTheirRange) {
+  UserSettings s;
+  s.Fona[0] = "Liberation Mono";
+  s.Fosi[0] = 10.5f;
+  s.Fobo[0] = -1;
+  PrintFontOffer offer = MakePrintFontOffer(s, 0, s.Fona[0], kInstalled, "Liberation Mono", 0);
+  EXPECT_EQ(offer.sizes, (std::vector<float>{7, 8, 9, 10, 10.5f, 11, 12}));
+  EXPECT_FLOAT_EQ(offer.size, 10.5f);
+  EXPECT_TRUE(offer.bold);
+  s.Fosi[0] = 20;
+  s.Fobo[0] = 0;
+  offer = MakePrintFontOffer(s, 0, s.Fona[0], kInstalled, "Liberation Mono", 0);
+  EXPECT_FLOAT_EQ(offer.size, 12);
+  EXPECT_FALSE(offer.bold);
+  EXPECT_EQ(offer.sizes.size(), 6u);
+  s.Fosi[0] = 0;  // none configured: the printing's 10 points
+  EXPECT_FLOAT_EQ(MakePrintFontOffer(s, 0, s.Fona[0], kInstalled, "Liberation Mono", 0).size, 10);
 }
 
 }  // namespace

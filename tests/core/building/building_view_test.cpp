@@ -67,6 +67,31 @@ TEST(BuildingView, NoFloorAreaLeavesTheRatioAlone) {
   EXPECT_EQ(BuildingLabelTexts(s, result).Qda, std::optional<std::string>("       15"));
 }
 
+TEST(BuildingView, LargeLoadsShowWhole) {
+  // The largest project: 12.4 MW do not fit the 7.0 fields.
+  Session s = makeSession(0);
+  BuildingCalcResult result;
+  s.project.rooms[0].lines[0].Qtn = 9876543.4f;
+  s.project.building.Qhl = 12400000.0f;
+  s.project.zones[0].Qvz = 2523456.0f;
+  s.project.zones[0].Arz = 1000;
+  const BuildingLabels l = BuildingLabelTexts(s, result, ',');
+  EXPECT_EQ(l.Qt, "9876543");
+  EXPECT_EQ(l.Qhl, "12400000");
+  EXPECT_EQ(l.Qv, "2523456");
+  EXPECT_EQ(l.Qda, std::optional<std::string>("    12400"));
+  for (const std::string* text :
+       {&l.Qt, &l.Xwb, &l.Qv, &l.Nth, &l.Qrh, &l.Qgain, &l.Qhl, &l.AnzRme, &l.Vr, &l.Aw, &l.Ar})
+    EXPECT_EQ(text->find('#'), std::string::npos) << *text;
+}
+
+TEST(BuildingView, FrenchCaptionsAreSpeltAsInTheReports) {
+  const BuildingCaptions fr = BuildingTexts(1);
+  EXPECT_EQ(fr.Xwb, "Quote-part des ponts thermiques");
+  EXPECT_EQ(fr.Nth, "Renouvellement d'air thermiquement actif");
+  EXPECT_EQ(fr.Qrh, "Puissance d'échauffement");
+}
+
 TEST(BuildingView, OrientationListColumns) {
   Session s = makeSession(0);
   Project& p = s.project;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -177,4 +178,72 @@ TEST(RoomSchedule, FormatFollowsTheExtension) {
   EXPECT_EQ(ScheduleFormatOfPath("b.json"), ScheduleFormat::Json);
   EXPECT_EQ(ScheduleFormatOfPath("b.csv"), ScheduleFormat::Csv);
   EXPECT_EQ(ScheduleFormatOfPath("b"), ScheduleFormat::Csv);
+}
+
+// Every number as the shortest decimal that reads back to the stored single-
+// precision value, in all three forms; designations without their filling blanks.
+TEST(RoomSchedule, NumbersAreTheShortestTextOfTheStoredFloat) {
+  auto s = calculatedSmallHouse();
+  std::string reason;
+  auto schedule = BuildRoomSchedule(*s, reason);
+  ASSERT_TRUE(schedule) << reason;
+  const struct {
+    float stored;
+    const char* point;  // CSV, JSON and the XLSX cell value
+    const char* comma;  // CSV with a decimal comma
+  } cases[] = {
+      {0.96f, "0.96", "0,96"},
+      {29.4f, "29.4", "29,4"},
+      {10.46f, "10.46", "10,46"},
+      {9.3f, "9.3", "9,3"},
+      {0.1f, "0.1", "0,1"},
+      {1234567.9f, "1234567.9", "1234567,9"},
+      {0.96000004f, "0.96000004", "0,96000004"},  // a computed value that is not 0.96
+      {-0.0f, "0", "0"},
+      {12400000.0f, "12400000", "12400000"},
+      {0.000123f, "0.000123", "0,000123"},
+  };
+  ScheduleRow& row = schedule->rooms.at(0);
+  row.cells[col(ScheduleColumnId::Designation)].text = "Küche";
+  const size_t volume = col(ScheduleColumnId::Volume);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    row.cells[volume].number = c.stored;
+    const std::string csv = ScheduleCsv(*schedule);
+    const std::string line = csv.substr(csv.find("\nroom,") + 1,
+                                        csv.find('\n', csv.find("\nroom,") + 1) - csv.find("\nroom,") - 1);
+    EXPECT_NE(line.find(std::string(",") + c.point + ","), std::string::npos) << line;
+    const std::string german = ScheduleCsv(*schedule, {.decimalComma = true});
+    EXPECT_NE(german.find(std::string(";") + c.comma + ";"), std::string::npos);
+    const std::string json = ScheduleJson(*schedule);
+    EXPECT_NE(json.find(std::string("\"volume_m3\": ") + c.point + ","), std::string::npos)
+        << json.substr(0, 700);
+    // The XLSX cell: the double of that decimal, which a spreadsheet shows
+    // (15 significant digits) as the decimal, and which reads back to the stored value.
+    const double cell = ScheduleCellValue(c.stored);
+    EXPECT_EQ(cell, std::stod(c.point));
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.15G", cell);
+    EXPECT_STREQ(shown, c.point);
+    EXPECT_EQ(static_cast<float>(cell), c.stored);
+  }
+}
+
+TEST(RoomSchedule, DesignationsWithoutFillingBlanks) {
+  auto s = calculatedSmallHouse();
+  int first = 0;
+  for (int r = kMaxRoom; r >= 1; --r)
+    if (s->project.rooms[static_cast<size_t>(r)].Qhr != 0) first = r;
+  ASSERT_GT(first, 0);
+  Room& room = s->project.rooms[static_cast<size_t>(first)];
+  room.Rbez = "Küche ";
+  s->project.zones[static_cast<size_t>(room.RoomZone)].Zon = " Wohnen  ";
+  std::string reason;
+  auto schedule = BuildRoomSchedule(*s, reason);
+  ASSERT_TRUE(schedule);
+  const ScheduleRow& row = schedule->rooms.at(0);
+  EXPECT_EQ(*row.cells[col(ScheduleColumnId::Designation)].text, "Küche");
+  EXPECT_EQ(*row.cells[col(ScheduleColumnId::ZoneName)].text, "Wohnen");
+  EXPECT_NE(ScheduleCsv(*schedule).find(",Küche,"), std::string::npos);
+  EXPECT_NE(ScheduleJson(*schedule).find("\"Küche\""), std::string::npos);
 }

@@ -37,6 +37,20 @@ TEST(FormatNum, UsesTheGivenDecimalSeparatorAndSurvivesNaN) {
   EXPECT_EQ(FormatNum(std::numeric_limits<float>::quiet_NaN(), 4, 1), "####");
 }
 
+TEST(FormatNumWhole, GivesANumberTooLargeForItsFieldWhole) {
+  // Within the field it is FormatNum; beyond it the whole number, rounded as
+  // FormatNum rounds when it drops the decimals, and wider than the field.
+  const FormatCase cases[] = {
+      {2958.148f, 7, 0, "   2958"},      {12400000.0f, 7, 0, "12400000"},  // 12.4 MW in a 7.0 field
+      {-12400000.0f, 7, 0, "-12400000"}, {9999999.4f, 7, 0, "9999999"},    // the last value that fits
+      {123456.78f, 7, 2, " 123457"},     {12345678.0f, 7, 2, "12345678"},  // decimals dropped first
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumWhole(c.value, c.width, c.decimals), c.expected) << c.value << " w" << c.width;
+  EXPECT_EQ(FormatNumWhole(1234567.75f, 5, 1, ','), "1234568");
+  EXPECT_EQ(FormatNumWhole(std::numeric_limits<float>::infinity(), 7, 0), "#######");
+}
+
 struct ExprCase {
   const char* text;
   int16_t decimals;

@@ -1,4 +1,5 @@
 #include "files/project_file.h"
+#include "files/file_places.h"
 
 #include <gtest/gtest.h>
 
@@ -468,6 +469,8 @@ TEST(ProjectFile, SaveNameRules) {
     Session s;
     s.app.ProjectPath = c.path;
     s.app.Modified = -1;
+    s.project.Obj[35] = "07.03.2024";
+    EXPECT_EQ(SaveNeedsName(s), !c.accepted) << c.path;  // Save asks for a name instead
     DeriveFileTitle(s.app);
     EXPECT_EQ(SaveNameAccepted(s.app), c.accepted) << c.path;
     if (c.accepted) continue;
@@ -475,7 +478,7 @@ TEST(ProjectFile, SaveNameRules) {
     ProjectWriteResult r = WriteProjectFile(s, SaveTime{1, 2, 2025, 0, 0}, sink);
     EXPECT_TRUE(r.refused);
     EXPECT_EQ(sink.error, "NICHT gespeichert: Dateiname inkorrekt") << c.path;
-    EXPECT_EQ(s.project.Obj[35], "01.02.2025") << "the date is set before the name is checked";
+    EXPECT_EQ(s.project.Obj[35], "07.03.2024") << "nothing was written: the save date stays";
     EXPECT_EQ(s.app.Modified, -1);
   }
   Session f;
@@ -493,10 +496,12 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFile) {
   s.app.ProjectPath = (dir.path / "fehlt" / "a.dh").string();
   s.app.Modified = -1;
   MessageSink sink;
-  EXPECT_FALSE(WriteProjectFile(s, SaveTime{}, sink).ok);
+  s.project.Obj[35] = "07.03.2024";
+  EXPECT_FALSE(WriteProjectFile(s, SaveTime{1, 2, 2025, 0, 0}, sink).ok);
   EXPECT_EQ(sink.error,
             "Fehler beim Speichern von " + s.app.ProjectPath + ": Datei oder Ordner nicht gefunden");
   EXPECT_EQ(s.app.Modified, -1);
+  EXPECT_EQ(s.project.Obj[35], "07.03.2024") << "no file was written: the save date stays";
   // Over something that cannot be replaced by a file: it stays as it was.
   fs::create_directories(dir.path / "ordner.dh" / "inhalt");
   s.app.ProjectPath = (dir.path / "ordner.dh").string();
@@ -608,6 +613,57 @@ TEST(FileTitle, ChosenFileAndSaveAsProposal) {
   EXPECT_EQ(ProposedSaveAsPath(s), "C:\\Projekte\\Alt.dh");
   s.app.ProjectPath = "/p/q.DH";
   EXPECT_EQ(ProposedSaveAsPath(s), "/p/q.DH");
+}
+
+TEST(FileTitle, NameProposedForAProjectWithoutAFileOfItsOwn) {
+  // Its file title (an import's), else its object name fit for a file name,
+  // else "Projekt"; the PDF of the reports beside it with the same name.
+  struct Case {
+    const char* fileTitle;
+    const char* object;  // Obj(0)
+    int sprak;
+    const char* proposed;
+    const char* pdf;
+  } cases[] = {
+      {"Alt", "Schulhaus", 0, "/daten/Alt.dh", "/daten/Alt.pdf"},
+      {"", "Schulhaus Nord", 0, "/daten/Schulhaus Nord.dh", "/daten/Schulhaus Nord.pdf"},
+      {"autosave", "MFH Müller/Süd: 2. Etappe", 0, "/daten/MFH Müller_Süd_ 2. Etappe.dh",
+       "/daten/MFH Müller_Süd_ 2. Etappe.pdf"},
+      {"", "  *?  ", 0, "/daten/__.dh", "/daten/__.pdf"},
+      {"", "   ", 0, "/daten/Projekt.dh", "/daten/Projekt.pdf"},
+      {"", "", 1, "/daten/Projet.dh", "/daten/Projet.pdf"},
+      {"", "...", 2, "/daten/Projekt.dh", "/daten/Projekt.pdf"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.settings.PathW = "/daten/";
+    s.settings.Sprak = static_cast<int16_t>(c.sprak);
+    s.app.FileTitle = c.fileTitle;
+    s.project.Obj[0] = c.object;
+    EXPECT_EQ(ProposedSaveAsPath(s), c.proposed) << c.object;
+    EXPECT_EQ(ProposedPdfPath(s), c.pdf) << c.object;
+    EXPECT_TRUE(SaveNeedsName(s)) << c.object;
+  }
+  Session own;
+  own.app.ProjectPath = "/p/Haus.v2.DH";
+  EXPECT_EQ(ProposedPdfPath(own), "/p/Haus.v2.pdf");
+  EXPECT_FALSE(SaveNeedsName(own));
+}
+
+TEST(FileTitle, SafeFileName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Haus", "Haus"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"Zeile\teins\r\n", "Zeile_eins__"},
+      {" . Haus . ", "Haus"},
+      {"....", ""},
+      {"Überbauung «Sonnenhalde» été", "Überbauung «Sonnenhalde» été"},
+  };
+  for (const auto& [text, name] : cases) EXPECT_EQ(SafeFileName(text), name) << text;
+  // At most 60 characters, umlauts counting as one.
+  const std::string longName = SafeFileName(std::string(70, 'x') + "ä");
+  EXPECT_EQ(longName, std::string(60, 'x'));
+  EXPECT_EQ(SafeFileName(std::string(59, 'x') + "äöü"), std::string(59, 'x') + "ä");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "reports/number_format.h"
 #include "reports/print_availability.h"
@@ -224,6 +225,66 @@ TEST(Reports, PrintAllIsOneJobAndTheCatalogAnother) {
   // The title page alone ends its job.
   PrintTitle(f.job);
   EXPECT_EQ(f.printer.jobs().size(), 3u);
+}
+
+TEST(Reports, ProgressCountsEveryPageAndTheCountIsKnownBeforehand) {
+  const struct {
+    ReportPart part;
+    size_t jobs;
+  } parts[] = {{ReportPart::All, 1},
+               {ReportPart::Title, 1},
+               {ReportPart::Components, 1},
+               {ReportPart::Rooms, 1},
+               {ReportPart::Catalog, 1}};
+  for (const auto& c : parts) {
+    JobFixture f;
+    testing::addLongRoom(f.s, 7, 48);  // the rooms run over several pages
+    const int counted = CountPages(f.s, f.ranges, c.part, "15.03.2024 09:30");
+    std::vector<int> seen;
+    f.printer.setPageProgress([&seen](int done) {
+      seen.push_back(done);
+      return true;
+    });
+    PrintPart(f.job, c.part);
+    ASSERT_EQ(f.printer.jobs().size(), c.jobs);
+    const int printed = static_cast<int>(f.printer.jobs()[0].pages.size());
+    EXPECT_EQ(counted, printed) << static_cast<int>(c.part);
+    ASSERT_EQ(static_cast<int>(seen.size()), printed);
+    for (int i = 0; i < printed; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], i + 1);
+    EXPECT_EQ(f.printer.pagesDone(), printed);
+  }
+  JobFixture all;
+  testing::addLongRoom(all.s, 7, 48);
+  EXPECT_GT(CountPages(all.s, all.ranges, ReportPart::All, "x"), 3);
+}
+
+TEST(Reports, CancelledProgressStopsTheJobWithoutEndingIt) {
+  JobFixture f;
+  testing::addLongRoom(f.s, 7, 48);
+  int calls = 0;
+  f.printer.setPageProgress([&calls](int done) {
+    ++calls;
+    return done < 2;  // Cancel while the second page is finished
+  });
+  EXPECT_THROW(PrintPart(f.job, ReportPart::All), PrintCancelled);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(f.printer.jobs().empty()) << "a cancelled job is not sent";
+  EXPECT_FALSE(f.job.printAll);
+  // A cancel is a print failure to whoever catches those.
+  f.printer.setPageProgress([](int) { return false; });
+  EXPECT_THROW(PrintCatalog(f.job), PrintError);
+  // The count can be cancelled as well.
+  int counted = 0;
+  EXPECT_THROW(CountPages(f.s, f.ranges, ReportPart::All, "x",
+                          [&counted](int n) {
+                            counted = n;
+                            return n < 3;
+                          }),
+               PrintCancelled);
+  EXPECT_EQ(counted, 3);
+  // A report that fails is counted up to where it stops.
+  f.s.project.zones[0].Arz = 0;
+  EXPECT_GE(CountPages(f.s, f.ranges, ReportPart::Title, "x"), 1);
 }
 
 TEST(TitleReport, ZeroFloorAreaIsAnErrorThatLeavesTheJobOpen) {

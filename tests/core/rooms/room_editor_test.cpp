@@ -322,6 +322,13 @@ TEST(RoomEditor, HelpLineFollowsTheLine) {
   EXPECT_EQ(RoomHelpLine(s, 1, 3, RoomField::Fc), " F1 = Hilfe");   // Swiss: no picture
   s.settings.Sprak = 1;
   EXPECT_EQ(RoomHelpLine(s, 1, 3, RoomField::Ori), " F1 = Aide      F7 = Copier lignes");
+  // A Psi line: the sums of its length, spelt as in the reports.
+  s.project.components[2].Wahl = 3;
+  EXPECT_EQ(RoomHelpLine(s, 1, 3, RoomField::Lt),
+            " F1 = Aide      F2 = PT-Somme(L)      F3 = PT-Somme(2H)      F4 = PT-Somme(2L+2H)");
+  s.settings.Sprak = 0;
+  EXPECT_EQ(RoomHelpLine(s, 1, 3, RoomField::Lt),
+            " F1 = Hilfe      F2 = WB-Summe(L)      F3 = WB-Summe(2H)      F4 = WB-Summe(2L+2H)");
 }
 
 }  // namespace
