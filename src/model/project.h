@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/large_block.h"
+
 namespace mirta {
 
 constexpr int kMaxMaterial = 1200;
@@ -126,13 +128,16 @@ struct Room {
   bool isUsed() const { return !Rbez.empty() || Qhr != 0; }
 };
 
+// The largest table (some 12 MB) lives in a block of its own (large_block.h).
+using RoomTable = std::vector<Room, LargeBlockAllocator<Room>>;
+
 struct Project {
   std::vector<Material> materials = std::vector<Material>(kMaxMaterial + 1);  // index = code
   std::vector<Component> components = std::vector<Component>(kMaxComponent + 1);
   Basics basics;
   std::vector<Zone> zones = std::vector<Zone>(kMaxZone + 1);  // zone 0 = building totals
   BuildingResults building;
-  std::vector<Room> rooms = std::vector<Room>(kMaxRoom + 1);  // room 0 = building totals
+  RoomTable rooms = RoomTable(kMaxRoom + 1);  // room 0 = building totals
   std::array<std::string, kObjCount> Obj{};
   std::array<std::string, kAbweiCount> Abwei{};
 };
