@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace mirta {
 namespace {
@@ -233,9 +234,118 @@ bool ItemReader::numberItem(T& value) {
   return true;
 }
 
-bool ItemReader::readNumber(double& value) { return numberItem(value); }
+bool ItemReader::endItemAt(size_t i) {
+  const size_t n = data_.size();
+  if (i == n) {
+    pos_ = i;
+    ++line_;
+    return true;
+  }
+  const char c = data_[i];
+  if (c == ',') {
+    pos_ = i + 1;
+    return true;
+  }
+  if (c == '\n' || (c == '\r' && (i + 1 == n || data_[i + 1] == '\n'))) {
+    pos_ = c == '\r' && i + 1 < n ? i + 2 : i + 1;
+    ++line_;
+    return true;
+  }
+  return false;
+}
 
-bool ItemReader::readFloat(float& value) { return numberItem(value); }
+namespace {
+
+// Powers of ten that double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The correctly rounded T of digits x 10^exp10, when one exact double operation
+// gives it (Clinger's fast path); false otherwise. For float, rounding that
+// double once more to float gives the correctly rounded float unless the double
+// lies exactly halfway between two floats, which is left to the general path.
+template <typename T>
+bool exactFromDigits(uint64_t digits, int exp10, bool negative, T& value) {
+  if (digits == 0) {
+    value = negative ? -T(0) : T(0);
+    return true;
+  }
+  if (digits > (uint64_t{1} << 53) || exp10 < -22 || exp10 > 22) return false;
+  double d = static_cast<double>(digits);
+  d = exp10 < 0 ? d / kExactPowers[-exp10] : d * kExactPowers[exp10];
+  if constexpr (std::is_same_v<T, float>) {
+    if (!(d >= static_cast<double>(std::numeric_limits<float>::min()) &&
+          d <= static_cast<double>(std::numeric_limits<float>::max())))
+      return false;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    if ((bits & ((uint64_t{1} << 29) - 1)) == (uint64_t{1} << 28)) return false;
+  }
+  const T v = static_cast<T>(d);
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+template <typename T>
+bool ItemReader::plainNumber(T& value) {
+  if (failed()) return false;
+  const char* const begin = data_.data();
+  const size_t n = data_.size();
+  size_t i = pos_;
+  const bool negative = i < n && begin[i] == '-';
+  if (negative) ++i;
+  uint64_t digits = 0;
+  int significant = 0;  // digits taken into `digits`, leading zeros not counted
+  int seen = 0;         // digits of the mantissa
+  int exp10 = 0;
+  while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
+    if (digits != 0 || begin[i] != '0') {
+      if (++significant > 19) return false;
+      digits = digits * 10 + static_cast<unsigned>(begin[i] - '0');
+    }
+    ++i, ++seen;
+  }
+  if (i < n && begin[i] == '.') {
+    ++i;
+    while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
+      if (digits != 0 || begin[i] != '0') {
+        if (++significant > 19) return false;
+        digits = digits * 10 + static_cast<unsigned>(begin[i] - '0');
+      }
+      --exp10;
+      ++i, ++seen;
+    }
+  }
+  if (seen == 0) return false;
+  if (i < n && (begin[i] == 'e' || begin[i] == 'E')) {
+    ++i;
+    const bool expNegative = i < n && begin[i] == '-';
+    if (i < n && (begin[i] == '-' || begin[i] == '+')) ++i;
+    int e = 0;
+    int expDigits = 0;
+    while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
+      if (++expDigits > 4) return false;
+      e = e * 10 + (begin[i++] - '0');
+    }
+    if (expDigits == 0) return false;
+    exp10 += expNegative ? -e : e;
+  }
+  T v = 0;
+  if (!exactFromDigits(digits, exp10, negative, v)) return false;
+  const size_t save = pos_;
+  if (!endItemAt(i)) {
+    pos_ = save;
+    return false;
+  }
+  value = v;
+  return true;
+}
+
+bool ItemReader::readNumber(double& value) { return plainNumber(value) || numberItem(value); }
+
+bool ItemReader::readFloat(float& value) { return plainNumber(value) || numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
   const int line = line_;
@@ -250,15 +360,17 @@ bool ItemReader::readInt16(int16_t& value) {
     while (i < n && i - start < 6 && data_[i] >= '0' && data_[i] <= '9') v = v * 10 + (data_[i++] - '0');
     const bool ends = i == n || data_[i] == ',' || data_[i] == '\r' || data_[i] == '\n';
     if (!failed() && i > start && i - start < 6 && ends && (negative ? -v >= -32768 : v <= 32767)) {
-      std::string_view raw;
-      bool quoted = false;
-      nextItem(raw, quoted);
+      if (!endItemAt(i)) {  // a lone CR inside the line: the item runs on to its delimiter
+        std::string_view raw;
+        bool quoted = false;
+        nextItem(raw, quoted);
+      }
       value = static_cast<int16_t>(negative ? -v : v);
       return true;
     }
   }
   double v = 0;
-  if (!numberItem(v)) return false;
+  if (!plainNumber(v) && !numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
   if (r < -32768.0 || r > 32767.0) {
     char text[32];
@@ -275,7 +387,22 @@ bool ItemReader::readInt16(int16_t& value) {
 bool ItemReader::skipItems(int count) {
   std::string_view raw;
   bool quoted = false;
+  const char* const begin = data_.data();
+  const size_t n = data_.size();
   for (int k = 0; k < count; ++k) {
+    // An item that starts with neither a blank nor a quote ends at the next
+    // comma or line end: skipped without looking at it.
+    if (!failed() && pos_ < n && !isBlank(begin[pos_]) && begin[pos_] != '"') {
+      size_t i = pos_;
+      while (i < n && begin[i] != ',' && begin[i] != '\n') ++i;
+      if (i < n && begin[i] == ',') {
+        pos_ = i + 1;
+      } else {
+        pos_ = i < n ? i + 1 : i;
+        ++line_;
+      }
+      continue;
+    }
     if (!nextItem(raw, quoted)) return false;
   }
   return true;

@@ -67,6 +67,14 @@ class ItemReader {
   bool nextItem(std::string_view& raw, bool& quoted);
   template <typename T>
   bool numberItem(T& value);
+  // The common case read straight from the bytes: a plain number followed by
+  // a comma or the line end. False (nothing consumed) for anything else,
+  // which the general path then reads.
+  template <typename T>
+  bool plainNumber(T& value);
+  // Consumes the delimiter at i (comma, CR LF, LF, or the end); false when
+  // something else follows the item there.
+  bool endItemAt(size_t i);
   void consumeLineEnd();
   void failEnd();
   void failNotNumber(int line, std::string_view raw);
