@@ -1,11 +1,14 @@
 #include "files/itemline.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include "model/large_block.h"
 
 namespace mirta {
 namespace {
@@ -420,16 +423,9 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
   }
   if (ascii && !needsClean) {  // the same bytes in Windows-1252
-    if (utf8.size() <= kStage) {
-      std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
-      staged_ += utf8.size();
-    } else {
-      flush();
-      out_.append(utf8);
-    }
+    append(utf8);
     return;
   }
-  flush();
   if (needsClean) {
     clean.reserve(utf8.size());
     for (char c : utf8) {
@@ -443,7 +439,8 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
     }
     utf8 = clean;
   }
-  cp1252::EncodeResult r = cp1252::encodeAppend(utf8, out_, policy_);
+  encoded_.clear();
+  cp1252::EncodeResult r = cp1252::encodeAppend(utf8, encoded_, policy_);
   if (!r.ok) {
     if (error_.empty()) {
       error_ = sprak_ == 1 ? "ligne " + std::to_string(line_) + " : le caract\xC3\xA8re \"" + r.badCharacter +
@@ -452,8 +449,28 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
                            : "Zeile " + std::to_string(line_) + ": das Zeichen \"" + r.badCharacter +
                                  "\" kann im Zeichensatz Windows-1252 nicht geschrieben werden";
     }
-    cp1252::encodeAppend(utf8.substr(r.badOffset), out_, cp1252::Unmappable::Replace);
+    cp1252::encodeAppend(utf8.substr(r.badOffset), encoded_, cp1252::Unmappable::Replace);
   }
+  append(encoded_);
+}
+
+ItemWriter::~ItemWriter() { freeLargeBlock(data_, capacity_); }
+
+void ItemWriter::grow(size_t atLeast) {
+  const size_t capacity = std::max({atLeast, capacity_ * 2, size_t{4096}});
+  char* data = static_cast<char*>(allocateLargeBlock(capacity));
+  if (size_ > 0) std::memcpy(data, data_, size_);
+  freeLargeBlock(data_, capacity_);
+  data_ = data;
+  capacity_ = capacity;
+}
+
+std::string ItemWriter::take() {
+  std::string out(data_, size_);
+  freeLargeBlock(data_, capacity_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  return out;
 }
 
 ItemWriter& ItemWriter::textLine(std::string_view utf8) {
@@ -472,7 +489,7 @@ void ItemWriter::separator() {
 ItemWriter& ItemWriter::item(int16_t value) {
   separator();
   char* at = room(8);
-  staged_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
+  size_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
   return *this;
 }
 
@@ -483,7 +500,7 @@ ItemWriter& ItemWriter::item(float value) {
     return *this;
   }
   char* at = room(32);
-  staged_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
+  size_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
   return *this;
 }
 

@@ -179,7 +179,9 @@ TEST(ItemReader, DecimalTextsReadCorrectlyRounded) {
   // exact text, and the text one unit in the last digit above and below.
   for (int k = 0; k < 2000; ++k) {
     const float f = std::bit_cast<float>(static_cast<uint32_t>(rng() % 0x7f000000u) + 0x00800000u);
-    const double mid = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 1e39f))) / 2;
+    const double mid = (static_cast<double>(f) +
+                        static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()))) /
+                       2;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.16e", mid);
     texts.push_back(buf);
