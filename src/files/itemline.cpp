@@ -187,7 +187,7 @@ void ItemReader::failNotNumber(int line, std::string_view raw) {
 }
 
 template <typename T>
-bool ItemReader::numberItem(T& value) {
+[[gnu::noinline]] bool ItemReader::numberItem(T& value) {
   const int line = line_;
   std::string_view raw;
   bool quoted = false;
@@ -237,7 +237,7 @@ bool ItemReader::numberItem(T& value) {
   return true;
 }
 
-bool ItemReader::endItemAt(size_t i) {
+[[gnu::always_inline]] inline bool ItemReader::endItemAt(size_t i) {
   const size_t n = data_.size();
   if (i == n) {
     pos_ = i;
@@ -268,7 +268,7 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // double once more to float gives the correctly rounded float unless the double
 // lies exactly halfway between two floats, which is left to the general path.
 template <typename T>
-bool exactFromDigits(uint64_t digits, int exp10, bool negative, T& value) {
+[[gnu::always_inline]] inline bool exactFromDigits(uint64_t digits, int exp10, bool negative, T& value) {
   if (digits == 0) {
     value = negative ? -T(0) : T(0);
     return true;
@@ -292,56 +292,40 @@ bool exactFromDigits(uint64_t digits, int exp10, bool negative, T& value) {
 }  // namespace
 
 template <typename T>
-bool ItemReader::plainNumber(T& value) {
+[[gnu::always_inline]] inline bool ItemReader::plainNumber(T& value) {
   if (failed()) return false;
   const char* const begin = data_.data();
-  const size_t n = data_.size();
-  size_t i = pos_;
-  const bool negative = i < n && begin[i] == '-';
-  if (negative) ++i;
+  const char* const end = begin + data_.size();
+  const char* p = begin + pos_;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+  // At most 19 digits (leading zeros included) fit the integer.
   uint64_t digits = 0;
-  int significant = 0;  // digits taken into `digits`, leading zeros not counted
-  int seen = 0;         // digits of the mantissa
+  const char* const intStart = p;
+  while (p < end && isDigit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+  size_t count = static_cast<size_t>(p - intStart);
   int exp10 = 0;
-  while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
-    if (digits != 0 || begin[i] != '0') {
-      if (++significant > 19) return false;
-      digits = digits * 10 + static_cast<unsigned>(begin[i] - '0');
-    }
-    ++i, ++seen;
+  if (p < end && *p == '.') {
+    const char* const fracStart = ++p;
+    while (p < end && isDigit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    exp10 = -static_cast<int>(p - fracStart);
+    count += static_cast<size_t>(p - fracStart);
   }
-  if (i < n && begin[i] == '.') {
-    ++i;
-    while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
-      if (digits != 0 || begin[i] != '0') {
-        if (++significant > 19) return false;
-        digits = digits * 10 + static_cast<unsigned>(begin[i] - '0');
-      }
-      --exp10;
-      ++i, ++seen;
-    }
-  }
-  if (seen == 0) return false;
-  if (i < n && (begin[i] == 'e' || begin[i] == 'E')) {
-    ++i;
-    const bool expNegative = i < n && begin[i] == '-';
-    if (i < n && (begin[i] == '-' || begin[i] == '+')) ++i;
+  if (count == 0 || count > 19) return false;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool expNegative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char* const expStart = p;
     int e = 0;
-    int expDigits = 0;
-    while (i < n && static_cast<unsigned char>(begin[i] - '0') <= 9) {
-      if (++expDigits > 4) return false;
-      e = e * 10 + (begin[i++] - '0');
-    }
-    if (expDigits == 0) return false;
+    while (p < end && isDigit(*p) && p - expStart < 4) e = e * 10 + (*p++ - '0');
+    if (p == expStart || (p < end && isDigit(*p))) return false;
     exp10 += expNegative ? -e : e;
   }
+  const size_t i = static_cast<size_t>(p - begin);
   T v = 0;
-  if (!exactFromDigits(digits, exp10, negative, v)) return false;
-  const size_t save = pos_;
-  if (!endItemAt(i)) {
-    pos_ = save;
-    return false;
-  }
+  if (!exactFromDigits(digits, exp10, negative, v) || !endItemAt(i)) return false;
   value = v;
   return true;
 }
@@ -351,7 +335,6 @@ bool ItemReader::readNumber(double& value) { return plainNumber(value) || number
 bool ItemReader::readFloat(float& value) { return plainNumber(value) || numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
-  const int line = line_;
   // Most items are plain whole numbers: read them without the general parser.
   {
     const size_t n = data_.size();
@@ -372,6 +355,11 @@ bool ItemReader::readInt16(int16_t& value) {
       return true;
     }
   }
+  return anyInt16(value);
+}
+
+bool ItemReader::anyInt16(int16_t& value) {
+  const int line = line_;
   double v = 0;
   if (!plainNumber(v) && !numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even

@@ -66,8 +66,10 @@ class ItemReader {
 
  private:
   bool nextItem(std::string_view& raw, bool& quoted);
+  // The general paths, kept apart from the fast ones.
   template <typename T>
   bool numberItem(T& value);
+  bool anyInt16(int16_t& value);
   // The common case read straight from the bytes: a plain number followed by
   // a comma or the line end. False (nothing consumed) for anything else,
   // which the general path then reads.
