@@ -8,13 +8,34 @@
 #include "rooms/standard_tables.h"
 
 namespace mirta {
+namespace {
+
+// A copy of the session whose rooms are new and empty, each keeping only its
+// RoomZone (what ResetProjectData leaves of a room): the room table, most of
+// the project's memory, is neither copied nor cleared twice.
+std::unique_ptr<Session> CopyWithEmptyRooms(Session& session) {
+  RoomTable rooms = std::move(session.project.rooms);
+  std::unique_ptr<Session> work;
+  try {
+    work = std::make_unique<Session>(session);
+    work->project.rooms = RoomTable(rooms.size());
+  } catch (...) {
+    session.project.rooms = std::move(rooms);
+    throw;
+  }
+  for (size_t r = 0; r < rooms.size(); ++r) work->project.rooms[r].RoomZone = rooms[r].RoomZone;
+  session.project.rooms = std::move(rooms);
+  return work;
+}
+
+}  // namespace
 
 OpenProjectResult OpenProject(Session& session, const std::string& path, MessageSink& sink) {
   OpenProjectResult result;
   // The file is read into a fresh copy: a file that cannot be read leaves
   // the project in memory, its catalog and its file name as they were.
-  auto work = std::make_unique<Session>(session);
-  ResetProjectData(*work, false);
+  std::unique_ptr<Session> work = CopyWithEmptyRooms(session);
+  ResetProjectData(*work, false, true);
   AcceptChosenFile(*work, path);
   work->app.ImportType = 0;
   work->app.ImportOpt = 0;

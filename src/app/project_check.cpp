@@ -13,11 +13,15 @@
 namespace mirta {
 
 ProjectCheck CheckProjectFile(const std::string& path, int sprak) {
+  auto session = std::make_unique<Session>();
+  session->settings.Sprak = static_cast<int16_t>(sprak);
+  return CheckProjectFile(path, *session);
+}
+
+ProjectCheck CheckProjectFile(const std::string& path, Session& s) {
   ProjectCheck check;
   check.path = path;
-  auto session = std::make_unique<Session>();
-  Session& s = *session;
-  s.settings.Sprak = static_cast<int16_t>(sprak);
+  const int sprak = s.settings.Sprak;
   s.app.DlgPath = path;
 
   FileBytes file;

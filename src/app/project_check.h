@@ -9,6 +9,8 @@
 
 namespace mirta {
 
+struct Session;
+
 struct ProjectCheck {
   bool ok = false;
   std::string error;  // not readable: "Fehler beim Öffnen von " + path + ": " + description
@@ -33,6 +35,9 @@ struct ProjectCheck {
 
 // Reads the file into a fresh project (messages in the language of sprak).
 ProjectCheck CheckProjectFile(const std::string& path, int sprak);
+// The same with a session that holds no project yet (a new one, its settings
+// read), which becomes the working copy: the messages speak its Sprak.
+ProjectCheck CheckProjectFile(const std::string& path, Session& fresh);
 
 struct LintReport;
 // The check as a JSON object with the data model's names; with lint, its

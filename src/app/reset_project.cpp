@@ -55,14 +55,14 @@ void clearRooms(Project& project) {
 
 }  // namespace
 
-void ResetProjectData(Session& session, bool keepComponents) {
+void ResetProjectData(Session& session, bool keepComponents, bool roomsCleared) {
   Project& project = session.project;
   for (std::string& line : project.Obj) line.clear();
   project.basics.Hum = 0;
   clearComponents(project, keepComponents);
   clearBasics(project);
   clearZones(project);
-  clearRooms(project);
+  if (!roomsCleared) clearRooms(project);
   for (std::string& line : project.Abwei) line.clear();
   project.silenced.clear();
   session.app.DlgPath.clear();

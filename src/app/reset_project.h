@@ -13,6 +13,8 @@ namespace mirta {
 // Sprak and the user settings stay. Only New passes keepComponents (the answer to "Bauteile behalten ?");
 // Open and the import always start from empty components, so that a project never takes over components its
 // file does not define.
-void ResetProjectData(Session& session, bool keepComponents = false);
+// roomsCleared: the caller has already put a table of empty rooms (with their
+// RoomZone) in place, so that the rooms are not cleared a second time.
+void ResetProjectData(Session& session, bool keepComponents = false, bool roomsCleared = false);
 
 }  // namespace mirta

@@ -96,7 +96,8 @@ int runCheck(const Args& args, const Folders& folders) {
   std::string ignored;
   ReadSettingsFile(SettingsFilePath(*session), session->settings, ignored);
 
-  ProjectCheck check = CheckProjectFile(c.in, session->settings.Sprak);
+  // That session, still empty, is the one the file is read into.
+  ProjectCheck check = CheckProjectFile(c.in, *session);
   if (!check.ok) {
     std::cerr << check.error << "\n";
     if (!c.json.empty()) writeOutput(c.json, ProjectCheckJson(check));

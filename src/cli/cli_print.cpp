@@ -1,8 +1,6 @@
 // mirta54-cli print: the reports of a project as a PDF file or as page text,
 // with the user settings (file_places.h decides their folder). Refuses what the print dialog
 // would not offer, with the dialog's reasons.
-#include <QGuiApplication>
-#include <QString>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -13,10 +11,10 @@
 
 #include "app/open_project.h"
 #include "cli/commands.h"
+#include "cli/pdf_output.h"
 #include "files/file_places.h"
 #include "files/settings_file.h"
 #include "model/text.h"
-#include "qtprint/qt_printer.h"
 #include "reports/print_availability.h"
 #include "reports/recording_printer.h"
 #include "reports/reports.h"
@@ -49,12 +47,6 @@ struct PrintOptions {
   reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
   bool lint = false;
 };
-
-// Qt's own diagnostics (about the platform, fonts, run-time folders) are not
-// the program's output; only fatal ones pass.
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
-}
 
 // "A-B" with whole numbers below 32000, A not above B (a range the print
 // dialog would refuse: it prints no room or component).
@@ -198,6 +190,8 @@ int runPrint(const Args& args, const Folders& folders) {
   auto options = parse(args, problem);
   if (!options) return usageError(kPrintHelp, problem);
   const PrintOptions& o = *options;
+  // A PDF file is printed by the program that has Qt's PDF printer.
+  if (!o.pdf.empty() && !pdfPrinterLinked()) return handOverToPdfPrinter();
 
   auto session = std::make_unique<Session>();
   Session& s = *session;
@@ -232,30 +226,10 @@ int runPrint(const Args& args, const Folders& folders) {
       job.withFindings = o.lint;
       return printText(s, job, printer, o);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQtMessages);
-    int argc = 1;
-    char name[] = "mirta54-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    bool failed = false;
-    {
-      qtprint::PdfFilePrinter printer(QString::fromStdString(o.pdf), QString::fromStdString(s.app.FileTitle));
-      reports::ReportJob job(printer, s, ranges, stamp);
+    return printPdf(s, o.pdf, ranges, stamp, [&o](reports::ReportJob& job) {
       job.withFindings = o.lint;
-      try {
-        runReports(job, o.part);
-      } catch (const reports::PrintError& e) {
-        std::cerr << "Fehler " << e.what() << "\n";
-        failed = true;
-      }
-    }
-    if (failed) {
-      std::error_code ec;
-      std::filesystem::remove(o.pdf, ec);  // no half report left behind
-      return kExitFile;
-    }
-    return kExitOk;
+      runReports(job, o.part);
+    });
   } catch (const reports::PrintError& e) {
     std::cerr << "Fehler " << e.what() << "\n";
     return kExitFile;

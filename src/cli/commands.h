@@ -57,4 +57,8 @@ int usageError(const char* help, const std::string& problem);
 // Writes text to FILE (replacing it safely) or to standard output for "-".
 bool writeOutput(const std::string& target, const std::string& text);
 
+// This process's command line (argv), kept by main for a command that hands
+// its work over to another program (pdf_output.h).
+const std::vector<std::string>& commandLine();
+
 }  // namespace mirta::cli

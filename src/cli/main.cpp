@@ -32,6 +32,12 @@ const char* const kMainHelp =
     "exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage,\n"
     "            3 the data do not allow it (the calculation stopped, the print was refused)\n";
 
+namespace {
+std::vector<std::string> processCommandLine;
+}
+
+const std::vector<std::string>& commandLine() { return processCommandLine; }
+
 void useFolders(Session& session, const Folders& folders) {
   session.programDir = folders.programDir;
   session.userConfigDir = folders.userConfigDir;
@@ -87,6 +93,7 @@ bool isHelp(const std::string& a) { return a == "--help" || a == "-h"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  mirta::cli::processCommandLine.assign(argv, argv + argc);
   Args all(argv + 1, argv + argc);
   std::string programDir;
   size_t i = 0;

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/large_block.h"
+
 namespace mirta {
 namespace {
 
@@ -80,22 +82,24 @@ bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& descr
   // A regular file is read in one read into a buffer of its size (one byte
   // more shows the end); a file of unknown size (a pipe, a file that grows
   // while it is read) in further steps.
-  size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
-  auto data = std::make_unique_for_overwrite<char[]>(capacity);
-  size_t used = 0;
+  FileBytes data;
+  data.capacity_ = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
+  data.data_ = static_cast<char*>(allocateLargeBlock(data.capacity_));
   for (;;) {
-    if (used == capacity) {
-      if (static_cast<long long>(capacity) > kMaxFileBytes) {
+    if (data.size_ == data.capacity_) {
+      if (static_cast<long long>(data.capacity_) > kMaxFileBytes) {
         ::close(fd);
         description = tooLarge(sprak);
         return false;
       }
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      std::memcpy(larger.get(), data.get(), used);
+      FileBytes larger;
+      larger.capacity_ = data.capacity_ * 2;
+      larger.data_ = static_cast<char*>(allocateLargeBlock(larger.capacity_));
+      std::memcpy(larger.data_, data.data_, data.size_);
+      larger.size_ = data.size_;
       data = std::move(larger);
-      capacity *= 2;
     }
-    const ssize_t n = ::read(fd, data.get() + used, capacity - used);
+    const ssize_t n = ::read(fd, data.data_ + data.size_, data.capacity_ - data.size_);
     if (n < 0) {
       if (errno == EINTR) continue;
       err = errno;
@@ -104,12 +108,27 @@ bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& descr
       return false;
     }
     if (n == 0) break;
-    used += static_cast<size_t>(n);
+    data.size_ += static_cast<size_t>(n);
   }
   ::close(fd);
-  bytes.data_ = std::move(data);
-  bytes.size_ = used;
+  bytes = std::move(data);
   return true;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+  }
+  return *this;
+}
+
+void FileBytes::release() noexcept {
+  freeLargeBlock(data_, capacity_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& description, int sprak) {

@@ -2,23 +2,33 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirta {
 
 // The bytes of a whole file in a buffer of the file's size that is filled by
-// the read itself (not cleared before).
+// the read itself (not cleared before; a large file in a block of its own,
+// large_block.h).
 class FileBytes {
  public:
-  std::string_view view() const { return {data_.get(), size_}; }
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { release(); }
+
+  std::string_view view() const { return {data_, size_}; }
   size_t size() const { return size_; }
 
  private:
   friend bool readWholeFile(const std::string&, FileBytes&, std::string&, int);
-  std::unique_ptr<char[]> data_;
+  void release() noexcept;
+  char* data_ = nullptr;
   size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 // Reads the whole file into bytes. On failure returns false and sets

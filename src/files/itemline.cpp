@@ -1,10 +1,14 @@
 #include "files/itemline.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "model/large_block.h"
 
 namespace mirta {
 namespace {
@@ -183,7 +187,7 @@ void ItemReader::failNotNumber(int line, std::string_view raw) {
 }
 
 template <typename T>
-bool ItemReader::numberItem(T& value) {
+[[gnu::noinline]] bool ItemReader::numberItem(T& value) {
   const int line = line_;
   std::string_view raw;
   bool quoted = false;
@@ -233,12 +237,104 @@ bool ItemReader::numberItem(T& value) {
   return true;
 }
 
-bool ItemReader::readNumber(double& value) { return numberItem(value); }
+[[gnu::always_inline]] inline bool ItemReader::endItemAt(size_t i) {
+  const size_t n = data_.size();
+  if (i == n) {
+    pos_ = i;
+    ++line_;
+    return true;
+  }
+  const char c = data_[i];
+  if (c == ',') {
+    pos_ = i + 1;
+    return true;
+  }
+  if (c == '\n' || (c == '\r' && (i + 1 == n || data_[i + 1] == '\n'))) {
+    pos_ = c == '\r' && i + 1 < n ? i + 2 : i + 1;
+    ++line_;
+    return true;
+  }
+  return false;
+}
 
-bool ItemReader::readFloat(float& value) { return numberItem(value); }
+namespace {
+
+// Powers of ten that double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The correctly rounded T of digits x 10^exp10, when one exact double operation
+// gives it (Clinger's fast path); false otherwise. For float, rounding that
+// double once more to float gives the correctly rounded float unless the double
+// lies exactly halfway between two floats, which is left to the general path.
+template <typename T>
+[[gnu::always_inline]] inline bool exactFromDigits(uint64_t digits, int exp10, bool negative, T& value) {
+  if (digits == 0) {
+    value = negative ? -T(0) : T(0);
+    return true;
+  }
+  if (digits > (uint64_t{1} << 53) || exp10 < -22 || exp10 > 22) return false;
+  double d = static_cast<double>(digits);
+  d = exp10 < 0 ? d / kExactPowers[-exp10] : d * kExactPowers[exp10];
+  if constexpr (std::is_same_v<T, float>) {
+    if (!(d >= static_cast<double>(std::numeric_limits<float>::min()) &&
+          d <= static_cast<double>(std::numeric_limits<float>::max())))
+      return false;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    if ((bits & ((uint64_t{1} << 29) - 1)) == (uint64_t{1} << 28)) return false;
+  }
+  const T v = static_cast<T>(d);
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+template <typename T>
+[[gnu::always_inline]] inline bool ItemReader::plainNumber(T& value) {
+  if (failed()) return false;
+  const char* const begin = data_.data();
+  const char* const end = begin + data_.size();
+  const char* p = begin + pos_;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+  // At most 19 digits (leading zeros included) fit the integer.
+  uint64_t digits = 0;
+  const char* const intStart = p;
+  while (p < end && isDigit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+  size_t count = static_cast<size_t>(p - intStart);
+  int exp10 = 0;
+  if (p < end && *p == '.') {
+    const char* const fracStart = ++p;
+    while (p < end && isDigit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    exp10 = -static_cast<int>(p - fracStart);
+    count += static_cast<size_t>(p - fracStart);
+  }
+  if (count == 0 || count > 19) return false;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool expNegative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char* const expStart = p;
+    int e = 0;
+    while (p < end && isDigit(*p) && p - expStart < 4) e = e * 10 + (*p++ - '0');
+    if (p == expStart || (p < end && isDigit(*p))) return false;
+    exp10 += expNegative ? -e : e;
+  }
+  const size_t i = static_cast<size_t>(p - begin);
+  T v = 0;
+  if (!exactFromDigits(digits, exp10, negative, v) || !endItemAt(i)) return false;
+  value = v;
+  return true;
+}
+
+bool ItemReader::readNumber(double& value) { return plainNumber(value) || numberItem(value); }
+
+bool ItemReader::readFloat(float& value) { return plainNumber(value) || numberItem(value); }
 
 bool ItemReader::readInt16(int16_t& value) {
-  const int line = line_;
   // Most items are plain whole numbers: read them without the general parser.
   {
     const size_t n = data_.size();
@@ -250,15 +346,22 @@ bool ItemReader::readInt16(int16_t& value) {
     while (i < n && i - start < 6 && data_[i] >= '0' && data_[i] <= '9') v = v * 10 + (data_[i++] - '0');
     const bool ends = i == n || data_[i] == ',' || data_[i] == '\r' || data_[i] == '\n';
     if (!failed() && i > start && i - start < 6 && ends && (negative ? -v >= -32768 : v <= 32767)) {
-      std::string_view raw;
-      bool quoted = false;
-      nextItem(raw, quoted);
+      if (!endItemAt(i)) {  // a lone CR inside the line: the item runs on to its delimiter
+        std::string_view raw;
+        bool quoted = false;
+        nextItem(raw, quoted);
+      }
       value = static_cast<int16_t>(negative ? -v : v);
       return true;
     }
   }
+  return anyInt16(value);
+}
+
+bool ItemReader::anyInt16(int16_t& value) {
+  const int line = line_;
   double v = 0;
-  if (!numberItem(v)) return false;
+  if (!plainNumber(v) && !numberItem(v)) return false;
   double r = std::nearbyint(v);  // the default rounding mode: halves to even
   if (r < -32768.0 || r > 32767.0) {
     char text[32];
@@ -275,7 +378,22 @@ bool ItemReader::readInt16(int16_t& value) {
 bool ItemReader::skipItems(int count) {
   std::string_view raw;
   bool quoted = false;
+  const char* const begin = data_.data();
+  const size_t n = data_.size();
   for (int k = 0; k < count; ++k) {
+    // An item that starts with neither a blank nor a quote ends at the next
+    // comma or line end: skipped without looking at it.
+    if (!failed() && pos_ < n && !isBlank(begin[pos_]) && begin[pos_] != '"') {
+      size_t i = pos_;
+      while (i < n && begin[i] != ',' && begin[i] != '\n') ++i;
+      if (i < n && begin[i] == ',') {
+        pos_ = i + 1;
+      } else {
+        pos_ = i < n ? i + 1 : i;
+        ++line_;
+      }
+      continue;
+    }
     if (!nextItem(raw, quoted)) return false;
   }
   return true;
@@ -293,16 +411,9 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
   }
   if (ascii && !needsClean) {  // the same bytes in Windows-1252
-    if (utf8.size() <= kStage) {
-      std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
-      staged_ += utf8.size();
-    } else {
-      flush();
-      out_.append(utf8);
-    }
+    append(utf8);
     return;
   }
-  flush();
   if (needsClean) {
     clean.reserve(utf8.size());
     for (char c : utf8) {
@@ -316,7 +427,8 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
     }
     utf8 = clean;
   }
-  cp1252::EncodeResult r = cp1252::encodeAppend(utf8, out_, policy_);
+  encoded_.clear();
+  cp1252::EncodeResult r = cp1252::encodeAppend(utf8, encoded_, policy_);
   if (!r.ok) {
     if (error_.empty()) {
       error_ = sprak_ == 1 ? "ligne " + std::to_string(line_) + " : le caract\xC3\xA8re \"" + r.badCharacter +
@@ -325,8 +437,28 @@ void ItemWriter::appendText(std::string_view utf8, bool quoted) {
                            : "Zeile " + std::to_string(line_) + ": das Zeichen \"" + r.badCharacter +
                                  "\" kann im Zeichensatz Windows-1252 nicht geschrieben werden";
     }
-    cp1252::encodeAppend(utf8.substr(r.badOffset), out_, cp1252::Unmappable::Replace);
+    cp1252::encodeAppend(utf8.substr(r.badOffset), encoded_, cp1252::Unmappable::Replace);
   }
+  append(encoded_);
+}
+
+ItemWriter::~ItemWriter() { freeLargeBlock(data_, capacity_); }
+
+void ItemWriter::grow(size_t atLeast) {
+  const size_t capacity = std::max({atLeast, capacity_ * 2, size_t{4096}});
+  char* data = static_cast<char*>(allocateLargeBlock(capacity));
+  if (size_ > 0) std::memcpy(data, data_, size_);
+  freeLargeBlock(data_, capacity_);
+  data_ = data;
+  capacity_ = capacity;
+}
+
+std::string ItemWriter::take() {
+  std::string out(data_, size_);
+  freeLargeBlock(data_, capacity_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  return out;
 }
 
 ItemWriter& ItemWriter::textLine(std::string_view utf8) {
@@ -345,7 +477,7 @@ void ItemWriter::separator() {
 ItemWriter& ItemWriter::item(int16_t value) {
   separator();
   char* at = room(8);
-  staged_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
+  size_ += static_cast<size_t>(std::to_chars(at, at + 8, static_cast<int>(value)).ptr - at);
   return *this;
 }
 
@@ -356,7 +488,7 @@ ItemWriter& ItemWriter::item(float value) {
     return *this;
   }
   char* at = room(32);
-  staged_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
+  size_ += static_cast<size_t>(std::to_chars(at, at + 32, value).ptr - at);
   return *this;
 }
 

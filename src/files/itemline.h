@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,18 @@ class ItemReader {
 
  private:
   bool nextItem(std::string_view& raw, bool& quoted);
+  // The general paths, kept apart from the fast ones.
   template <typename T>
   bool numberItem(T& value);
+  bool anyInt16(int16_t& value);
+  // The common case read straight from the bytes: a plain number followed by
+  // a comma or the line end. False (nothing consumed) for anything else,
+  // which the general path then reads.
+  template <typename T>
+  bool plainNumber(T& value);
+  // Consumes the delimiter at i (comma, CR LF, LF, or the end); false when
+  // something else follows the item there.
+  bool endItemAt(size_t i);
   void consumeLineEnd();
   void failEnd();
   void failNotNumber(int line, std::string_view raw);
@@ -99,44 +110,44 @@ class ItemWriter {
   ItemWriter& item(const char* utf8) { return item(std::string_view(utf8)); }
   ItemWriter& zeros(int count);
   ItemWriter& endLine();
-  // Room for bytes of output, so that a large file is built without moving it.
-  void reserve(size_t bytes) { out_.reserve(bytes); }
+  // Room for bytes of output, so that a large file is built in one block
+  // without moving it (large_block.h: pages reserved but never written cost
+  // nothing).
+  void reserve(size_t bytes) {
+    if (bytes > capacity_) grow(bytes);
+  }
   ItemWriter(const ItemWriter&) = delete;
   ItemWriter& operator=(const ItemWriter&) = delete;
+  ~ItemWriter();
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::string& bytes() const {
-    flush();
-    return out_;
-  }
-  std::string take() {
-    flush();
-    return std::move(out_);
-  }
+  // The output so far.
+  std::string_view bytes() const { return {data_, size_}; }
+  std::string take();
   int lineNumber() const { return line_; }
 
  private:
   void separator();
   void appendText(std::string_view utf8, bool quoted);
-  // Numbers and separators are gathered in a small buffer and appended to the
-  // output in pieces of its size, not one by one.
-  static constexpr size_t kStage = 4096;
+  // Everything is written straight into one output block.
   char* room(size_t n) {
-    if (staged_ + n > kStage) flush();
-    return stage_ + staged_;
+    if (size_ + n > capacity_) grow(size_ + n);
+    return data_ + size_;
   }
-  void put(char c) { *room(1) = c, ++staged_; }
-  void flush() const {
-    out_.append(stage_, staged_);
-    staged_ = 0;
+  void put(char c) { *room(1) = c, ++size_; }
+  void append(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    size_ += bytes.size();
   }
+  void grow(size_t atLeast);
 
   cp1252::Unmappable policy_;
   int sprak_ = 0;
-  mutable std::string out_;
-  mutable char stage_[kStage];
-  mutable size_t staged_ = 0;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+  std::string encoded_;  // a text with characters beyond ASCII, in Windows-1252
   std::string error_;
   bool lineHasItems_ = false;
   int line_ = 1;

@@ -602,10 +602,11 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
   return result;
 }
 
-bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::string& description,
-                       cp1252::Unmappable policy) {
+namespace {
+
+// The whole file into w.
+void writeProject(const Session& session, ItemWriter& w) {
   const Project& p = session.project;
-  ItemWriter w(policy, session.settings.Sprak);
   w.reserve(expectedFileSize(session));
   w.textLine(session.app.Titel).textLine("").textLine("");
   w.textLine("BAUSTOFF-KATALOG");
@@ -658,6 +659,14 @@ bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::st
       w.textLine(f.reason);
     }
   }
+}
+
+}  // namespace
+
+bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::string& description,
+                       cp1252::Unmappable policy) {
+  ItemWriter w(policy, session.settings.Sprak);
+  writeProject(session, w);
   if (w.failed()) {
     description = w.error();
     return false;
@@ -686,14 +695,18 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
     }
     result.path = app.ProjectPath;
   }
-  std::string bytes;
   std::string description;
   const auto policy = autosave ? cp1252::Unmappable::Replace : cp1252::Unmappable::Refuse;
-  if (!WriteProjectBytes(session, bytes, description, policy) ||
-      !writeFileReplacing(result.path, bytes, description, sprak)) {
-    sink.setError("Fehler beim Speichern von " + result.path + ": " + description);
-    session.project.Obj[35] = savedOn;
-    return result;
+  {
+    // The file is written from the writer's own block, not from a copy.
+    ItemWriter w(policy, sprak);
+    writeProject(session, w);
+    if (w.failed()) description = w.error();
+    if (w.failed() || !writeFileReplacing(result.path, w.bytes(), description, sprak)) {
+      sink.setError("Fehler beim Speichern von " + result.path + ": " + description);
+      session.project.Obj[35] = savedOn;
+      return result;
+    }
   }
   result.ok = true;
   if (autosave) return result;

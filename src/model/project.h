@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/large_block.h"
+
 namespace mirta {
 
 constexpr int kMaxMaterial = 1200;
@@ -209,13 +211,16 @@ struct SilencedFinding {
   std::string reason;
 };
 
+// The largest table (some 12 MB) lives in a block of its own (large_block.h).
+using RoomTable = std::vector<Room, LargeBlockAllocator<Room>>;
+
 struct Project {
   std::vector<Material> materials = std::vector<Material>(kMaxMaterial + 1);  // index = code
   std::vector<Component> components = std::vector<Component>(kMaxComponent + 1);
   Basics basics;
   std::vector<Zone> zones = std::vector<Zone>(kMaxZone + 1);  // zone 0 = building totals
   BuildingResults building;
-  std::vector<Room> rooms = std::vector<Room>(kMaxRoom + 1);  // room 0 = building totals
+  RoomTable rooms = RoomTable(kMaxRoom + 1);     // room 0 = building totals
   std::array<std::string, kObjCount> Obj{};      // project information; Obj[35] = save date dd.mm.yyyy
   std::array<std::string, kAbweiCount> Abwei{};  // deviations listed by the building calculation
   std::vector<SilencedFinding> silenced;         // silenced plausibility findings

@@ -35,6 +35,9 @@ class CliPrintLarge : public ::testing::Test {
     // The program reads its settings beside itself: a copy of it in a folder of its own.
     fs::copy_file(MIRTA_CLI, dir_ / "prog" / "mirta54-cli");
     fs::permissions(dir_ / "prog" / "mirta54-cli", fs::perms::owner_all);
+    // With the program that prints PDF files, which it finds beside itself.
+    fs::copy_file(fs::path(MIRTA_CLI).parent_path() / "mirta54-cli-qt", dir_ / "prog" / "mirta54-cli-qt");
+    fs::permissions(dir_ / "prog" / "mirta54-cli-qt", fs::perms::owner_all);
   }
   void TearDown() override { fs::remove_all(dir_); }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -139,6 +141,76 @@ TEST(ItemReader, ReadingPastTheEndFailsAndStaysFailed) {
   std::string s = "kept";
   EXPECT_FALSE(r.readString(s));
   EXPECT_EQ(s, "kept");
+}
+
+// Every decimal text reads as the correctly rounded value, whatever its number
+// of digits and exponent: the same as std::from_chars. The cases near a
+// halfway point between two floats are where a conversion through double can
+// round twice and miss by one unit.
+TEST(ItemReader, DecimalTextsReadCorrectlyRounded) {
+  std::vector<std::string> texts = {"16777217",
+                                    "16777219",
+                                    "16777217.000000001",
+                                    "-16777217",
+                                    "0.1",
+                                    "3.4028235e38",
+                                    "1.17549435e-38",
+                                    "2.5e-39",
+                                    "9007199254740993",
+                                    "123456789012345678",
+                                    "1e22",
+                                    "1e23",
+                                    "0.000000000000000000001",
+                                    "4.9e-324",
+                                    "1.7976931348623157e308"};
+  std::mt19937_64 rng(99);
+  for (int k = 0; k < 20000; ++k) {
+    const int digits = 1 + static_cast<int>(rng() % 19);
+    std::string t = (rng() % 4 == 0) ? "-" : "";
+    std::string mantissa;
+    for (int d = 0; d < digits; ++d) mantissa.push_back(static_cast<char>('0' + rng() % 10));
+    const size_t point = rng() % (mantissa.size() + 1);
+    t += mantissa.substr(0, point) + (point < mantissa.size() ? "." + mantissa.substr(point) : "");
+    if (t.empty() || t == "-") t += "0";
+    if (rng() % 3 == 0) t += "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
+    texts.push_back(t);
+  }
+  // Halfway points between neighbouring floats, written with 17 digits: the
+  // exact text, and the text one unit in the last digit above and below.
+  for (int k = 0; k < 2000; ++k) {
+    const float f = std::bit_cast<float>(static_cast<uint32_t>(rng() % 0x7f000000u) + 0x00800000u);
+    const double mid = (static_cast<double>(f) +
+                        static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()))) /
+                       2;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", mid);
+    texts.push_back(buf);
+    std::snprintf(buf, sizeof buf, "%.16e", std::nextafter(mid, 1e300));
+    texts.push_back(buf);
+    std::snprintf(buf, sizeof buf, "%.16e", std::nextafter(mid, -1e300));
+    texts.push_back(buf);
+  }
+  for (const std::string& t : texts) {
+    float expectedFloat = 0;
+    double expectedDouble = 0;
+    const auto rf = std::from_chars(t.data(), t.data() + t.size(), expectedFloat);
+    const auto rd = std::from_chars(t.data(), t.data() + t.size(), expectedDouble);
+    const std::string line = t + "," + t + "\r\n";
+    ItemReader r(line);
+    float f = 0;
+    double d = 0;
+    const bool fOk = r.readFloat(f);
+    if (rf.ec == std::errc()) {
+      ASSERT_TRUE(fOk) << t << ": " << r.error();
+      ASSERT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(expectedFloat)) << t;
+    }
+    if (!fOk) continue;  // out of the float range: the item's error is told elsewhere
+    ASSERT_TRUE(r.readNumber(d)) << t << ": " << r.error();
+    if (rd.ec == std::errc()) {
+      ASSERT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(expectedDouble)) << t;
+    }
+    EXPECT_EQ(r.lineNumber(), 2) << t;
+  }
 }
 
 TEST(ItemWriter, FloatsReadBackBitForBit) {
