@@ -1,5 +1,7 @@
 #include "export/room_schedule.h"
 
+#include "model/text.h"
+
 namespace mirta {
 
 namespace {
@@ -24,7 +26,9 @@ ScheduleRow roomRow(const Project& p, int r) {
   ScheduleRow row = emptyRow();
   set(row, Id::Kind, text("room"));
   set(row, Id::Number, num(r));
-  set(row, Id::Designation, text(room.Rbez));
+  // Designations of older files may end in the blank the designation list
+  // used to add for a number to follow; a schedule cell never does.
+  set(row, Id::Designation, text(text::trimRight(room.Rbez)));
   if (room.RoomZone >= 1 && room.RoomZone <= kMaxZone) {
     set(row, Id::Zone, num(room.RoomZone));
     set(row, Id::ZoneName, text(p.zones[static_cast<size_t>(room.RoomZone)].Zon));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/failure_notices.h"
+
 namespace mirta {
 
 constexpr int kMaxMaterial = 1200;
@@ -69,6 +71,10 @@ struct Basics {
   int16_t BasicsOk = 0;
   int16_t ResultsOk = 0;
   int16_t ZoneCount = 0;
+  // Te,Ref was entered under another standard file (set when a standard file
+  // is opened); it must be confirmed or typed again before the basics are
+  // valid. Not saved.
+  bool TenormUnconfirmed = false;
 };
 
 // Index 0 of the result fields holds building totals.
@@ -197,6 +203,8 @@ struct Session {
   // ("" otherwise): settings and catalogs, and the autosave. See file_places.h.
   std::string userConfigDir;
   std::string userDataDir;
+  // Failures already told by the windows that calculate on activation.
+  FailureNotices failureNotices;
 
   bool french() const { return settings.Sprak == 1; }
 };

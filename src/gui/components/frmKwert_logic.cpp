@@ -85,6 +85,7 @@ void frmKwert::activate() {
 }
 
 void frmKwert::refresh() {
+  entered_ = nullptr;
   showMessages(lblMeld, lblMelo, MessageSink{});
   display();
   baseline_ = componentFingerprint(comp());
@@ -349,13 +350,30 @@ void frmKwert::focusChanged(QWidget* old, QWidget* now) {
   }
   if (!now || now->window() != this) return;
   if (codeIndex(now) || now == txtBauteilbez || now == cmdPrev || now == cmdNext) setCyan(now, true);
-  fieldEntered(now);
+  if ((old && old->window() == this) || now != entered_) fieldEntered(now);
+  entered_ = now;
   showHelpLine(now);
 }
 
 void frmKwert::fieldEntered(QWidget* w) {
   if (current_ < 1) return;
   Component& c = comp();
+  // The fields of the replacement offers note their old value before a
+  // proposal is stored (Psig proposes 0.05 when empty).
+  const std::pair<QLineEdit*, ReplaceField> noted[] = {{txtUglas, ReplaceField::Ug},
+                                                       {txtUrah, ReplaceField::Uf},
+                                                       {txtPsivrb, ReplaceField::Psig},
+                                                       {txtG, ReplaceField::G},
+                                                       {txtK, ReplaceField::U}};
+  for (const auto& [e, f] : noted) {
+    if (w != e) continue;
+    const EnteredReplacementField entered = enterReplacementField(c, f);
+    oldValue_[static_cast<size_t>(f)] = entered.oldValue;
+    if (entered.proposed) {
+      binder_->show(e);
+      e->selectAll();
+    }
+  }
   auto propose = [&](QLineEdit* e, ProposedField f, auto store) {
     if (w != e) return;
     if (auto v = proposedValue(c, f)) {
@@ -368,7 +386,6 @@ void frmKwert::fieldEntered(QWidget* w) {
   propose(txtAnzglas, ProposedField::Anzglas, [&](double v) { c.Anzglas = static_cast<int16_t>(v); });
   propose(txtBglas, ProposedField::Bglas, [&](double v) { c.Bglas = static_cast<float>(v); });
   propose(txtHglas, ProposedField::Hglas, [&](double v) { c.Hglas = static_cast<float>(v); });
-  propose(txtPsivrb, ProposedField::Psivrb, [&](double v) { c.Psivrb = static_cast<float>(v); });
   propose(txtPeri, ProposedField::Peri, [&](double v) { c.Peri = static_cast<float>(v); });
   propose(txtBbo, ProposedField::Bbo, [&](double v) { c.Bbo = static_cast<float>(v); });
   propose(txtFa1, ProposedField::Ff, [&](double v) { c.Fa1 = static_cast<float>(v); });
@@ -379,13 +396,6 @@ void frmKwert::fieldEntered(QWidget* w) {
       txtLvrb->selectAll();
     }
   }
-  const std::pair<QLineEdit*, ReplaceField> noted[] = {{txtUglas, ReplaceField::Ug},
-                                                       {txtUrah, ReplaceField::Uf},
-                                                       {txtPsivrb, ReplaceField::Psig},
-                                                       {txtG, ReplaceField::G},
-                                                       {txtK, ReplaceField::U}};
-  for (const auto& [e, f] : noted)
-    if (w == e) oldValue_[static_cast<size_t>(f)] = replacementOldValue(c, f);
 }
 
 void frmKwert::offerReplacement(ReplaceField field) {
@@ -400,7 +410,7 @@ void frmKwert::offerReplacement(ReplaceField field) {
   q.title = qs(offer->title);
   q.text = qs(offer->text);
   q.buttons = Buttons::YesNoCancel;
-  q.defaultAnswer = Answer::Yes;
+  q.defaultAnswer = offer->replaceByDefault ? Answer::Yes : Answer::No;
   q.icon = Icon::Question;
   if (shell_.dialogs().ask(this, q) == Answer::Yes) applyReplacement(session_, *offer);
 }

@@ -50,6 +50,9 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
     validate();
     ShowBasics();
   });
+  // A typed Te,Ref is the user's, whatever the standard file it came from.
+  connect(txtTenorm, &QLineEdit::textEdited, this,
+          [this] { ConfirmDesignTemperature(session_.project.basics); });
   connect(cboGlage, &QComboBox::activated, this, [this](int index) {
     session_.project.basics.Glage = static_cast<int16_t>(index + 1);
     validate();
@@ -224,7 +227,11 @@ void frmGrundlagen::ShowBasics() {
 }
 
 void frmGrundlagen::enableClimateFields() {
-  const ClimateFieldsEnabled on = ClimateFields(session_.settings.Sprak, session_.project.basics.Station);
+  const int sprak = session_.settings.Sprak;
+  const int station = session_.project.basics.Station;
+  const bool givesTe = station > 0 && station < static_cast<int>(builtStations_.size()) &&
+                       StationGivesDesignTemperature(builtStations_[static_cast<size_t>(station)], sprak);
+  const ClimateFieldsEnabled on = ClimateFields(sprak, station, givesTe);
   txtHumst->setEnabled(on.humst);
   txtTenorm->setEnabled(on.tenorm);
   txtTe0->setEnabled(on.te0);
@@ -352,6 +359,12 @@ bool frmGrundlagen::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mo
   if (!qobject_cast<QLineEdit*>(target)) return false;
   // Enter moves on like Tab (and from dh to the next row's designation).
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (plain || modifiers == Qt::KeypadModifier)) {
+    // Enter in Te,Ref confirms a value carried over from another standard file.
+    if (target == txtTenorm && session_.project.basics.TenormUnconfirmed) {
+      ConfirmDesignTemperature(session_.project.basics);
+      validate();
+      ShowBasics();
+    }
     if (target == txtDh && c_ < kMaxZone) {
       txtZon->setFocus(Qt::TabFocusReason);
       return true;
