@@ -5,6 +5,7 @@
 // the window stays usable and closes with Escape.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -106,11 +107,37 @@ class ActivationFailureTest : public QObject {
     QVERIFY(w && QTest::qWaitForWindowActive(w));
     QCOMPARE(w->lblMeld->text(), message);
     QVERIFY(w->lblMeld->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    if (const QByteArray dir = qgetenv("MIRTA_SHOTS"); !dir.isEmpty()) {
+      QTest::qWait(200);
+      const QString name = QStringLiteral("frmWlbgeb_no_rooms_%1.png")
+                               .arg(sprak == 1 ? QStringLiteral("fr") : QStringLiteral("de"));
+      QVERIFY(w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
+    }
     for (int i = 0; i < 3; ++i) w->activate();
     QCOMPARE(shell.scripted.messages.size(), size_t{0});
     QCOMPARE(shell.s->project.basics.ResultsOk, int16_t{0});
     press(Qt::Key_Escape);
     QTRY_VERIFY(!shell.manager.loaded(WindowId::frmWlbgeb));
+  }
+
+  // The basics window checks at every activation and whenever a field is
+  // left: a standard text without a station table fails each time, and is
+  // told once.
+  void basicsFailureToldOnce() {
+    NewProjectShell shell(0);
+    for (std::string& line : shell.s->Stdrd)
+      if (line.rfind("A.4.R", 0) == 0) line = "A.4.X";
+    auto* w = static_cast<frmGrundlagen*>(shell.manager.show(WindowId::frmGrundlagen));
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    QCOMPARE(shell.scripted.messages.size(), size_t{1});
+    QVERIFY(shell.scripted.messages[0].text.startsWith(QStringLiteral("Fehler ")));
+    for (int i = 0; i < 3; ++i) w->activate();
+    w->txtHum->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Tab);
+    QCOMPARE(shell.scripted.messages.size(), size_t{1});
+    QCOMPARE(shell.s->project.basics.BasicsOk, int16_t{0});
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!shell.manager.loaded(WindowId::frmGrundlagen));
   }
 
   // A failure that is still a run-time fault (a floor plan of 1e20 m
@@ -140,6 +167,8 @@ class ActivationFailureTest : public QObject {
     // Another state of the project: told again, once.
     r.Ll[2] = 2e20f;
     w = static_cast<frmWlbgeb*>(shell.manager.show(WindowId::frmWlbgeb));
+    QVERIFY(w);
+    w->activateWindow();
     QTRY_COMPARE(closer.count, 2);
     QTest::qWait(300);
     QCOMPARE(closer.count, 2);

@@ -237,6 +237,7 @@ class FrmWlbgebTest : public QObject {
     TestShell shell;
     *shell.s = mirta::testing::makeSession(0);
     Room& r = shell.s->project.rooms[1];
+    r.Rbez = "Wohnen";
     r.Ll[0] = r.Ll[1] = r.Ll[2] = 1e20f;
     shell.manager.registerWindow(WindowId::frmWlbgeb, [](Shell& s) { return new frmWlbgeb(s); });
     frmWlbgeb* w = openWindow(shell);

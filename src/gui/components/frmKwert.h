@@ -154,6 +154,7 @@ class frmKwert final : public QWidget {
   // active again (after a dialog, another window) is no new entry, so its old
   // value and proposals stay as they were.
   QWidget* entered_ = nullptr;
+  int enteredComponent_ = 0;
   std::vector<QWidget*> section2_;
   std::vector<LabelText> labels_;
 };

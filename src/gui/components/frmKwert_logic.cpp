@@ -85,7 +85,6 @@ void frmKwert::activate() {
 }
 
 void frmKwert::refresh() {
-  entered_ = nullptr;
   showMessages(lblMeld, lblMelo, MessageSink{});
   display();
   baseline_ = componentFingerprint(comp());
@@ -350,8 +349,9 @@ void frmKwert::focusChanged(QWidget* old, QWidget* now) {
   }
   if (!now || now->window() != this) return;
   if (codeIndex(now) || now == txtBauteilbez || now == cmdPrev || now == cmdNext) setCyan(now, true);
-  if ((old && old->window() == this) || now != entered_) fieldEntered(now);
+  if ((old && old->window() == this) || now != entered_ || current_ != enteredComponent_) fieldEntered(now);
   entered_ = now;
+  enteredComponent_ = current_;
   showHelpLine(now);
 }
 
@@ -401,9 +401,11 @@ void frmKwert::fieldEntered(QWidget* w) {
 void frmKwert::offerReplacement(ReplaceField field) {
   const size_t i = static_cast<size_t>(field);
   const double old = oldValue_[i];
+  // Committed because the window lost the activation: the user has not left
+  // the field, whose old value stays as noted when it was entered.
+  if (!isActiveWindow()) return;
   // Noted anew, so that leaving the field again does not ask again.
   oldValue_[i] = replacementOldValue(comp(), field);
-  if (!isActiveWindow()) return;
   const auto offer = replacementOffer(session_.project, current_, field, old, session_.settings.Sprak, sep_);
   if (!offer) return;
   Question q;

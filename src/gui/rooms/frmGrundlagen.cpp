@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/project_state.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -180,10 +181,7 @@ void frmGrundlagen::activate() {
   }
   ShowZoneResults();
   snapshot_ = BasicsFingerprint(session_.project);
-  // A failure notice shows once when the window opens, not on every return
-  // to it (closing the message box activates the window again).
-  validate(false, !activatedOnce_);
-  activatedOnce_ = true;
+  validate(false);
   ShowBasics();
   if (QWidget* f = focusWidget())
     lblHlz->setText(helpFor(f));
@@ -201,7 +199,13 @@ void frmGrundlagen::validate(bool detectChange, bool showFailures) {
     keptOldValue_ = false;
   }
   showMessages(lblMeld, lblMelo, sink);
-  if (showFailures && !sink.notices.empty())
+  // The basics are checked at every activation and whenever a field is left,
+  // and a message box moves the focus and the activation: a failure is told
+  // once for each state of the project, or the boxes would follow each other.
+  FailureNotices& told = session_.failureNotices;
+  if (sink.notices.empty())
+    told.succeeded("frmGrundlagen");
+  else if (showFailures && told.firstTelling("frmGrundlagen", ProjectStateKey(session_)))
     showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/rooms/frmRaum.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -147,7 +148,8 @@ void frmRaum::buildHeader(QGridLayout* grid) {
   cboRbez->setInsertPolicy(QComboBox::NoInsert);
   // What is typed is stored: no completion from the list ("Bad" stays "Bad"),
   // and no more characters than a designation holds.
-  cboRbez->setCompleter(nullptr);
+  // (A completer without entries: the combo box expects one.)
+  cboRbez->setCompleter(new QCompleter(QStringList(), cboRbez));
   cboRbez->lineEdit()->setMaxLength(kRoomDesignationLength);
   cboRbez->setMinimumWidth(cboRbez->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
   lblZon = value(this, "lblZon");
