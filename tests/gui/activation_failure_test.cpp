@@ -71,7 +71,10 @@ class BoxCloser {
   BoxCloser() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
+      if (!modal) {
+        last_ = nullptr;  // the next box may reuse the address of the last one
+        return;
+      }
       if (modal != last_) ++count;
       last_ = modal;
       QTest::keyClick(modal, Qt::Key_Escape);
@@ -165,12 +168,14 @@ class ActivationFailureTest : public QObject {
     QTest::keyClick(w, Qt::Key_Escape);
     QTRY_VERIFY(!shell.manager.loaded(WindowId::frmWlbgeb));
     // Another state of the project: told again, once.
-    r.Ll[2] = 2e20f;
+    r.Rbez = "Wohnen 2";
     w = static_cast<frmWlbgeb*>(shell.manager.show(WindowId::frmWlbgeb));
     QVERIFY(w);
-    w->activateWindow();
+    QTest::qWait(100);
+    w->activate();  // the activation step, whether the platform activated the new window or not
     QTRY_COMPARE(closer.count, 2);
     QTest::qWait(300);
+    w->activate();
     QCOMPARE(closer.count, 2);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
