@@ -2,6 +2,7 @@
 // Down, the Alt keys of "<" and ">"), Tab past the fields a component locks,
 // the help line after the copy-lines dialog, the tooltips of the line
 // buttons, the designation as typed, and a failing room calculation told once.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -280,18 +281,27 @@ void FrmRaumKeyboardTest::designationAsTyped() {
   QCOMPARE(e.room(1).Rbez, std::string("Wohnen"));
 }
 
-// A list entry is taken when the user chooses it (the list's choice sets
-// the current row): as it reads, without a trailing blank, in both languages.
+// A list entry is taken when the user chooses it (Alt+Down opens the list,
+// Down and Enter choose): as it reads, without a trailing blank, in both
+// languages; a number typed after it follows a blank typed by the user.
 void FrmRaumKeyboardTest::designationChosenFromTheList() {
   for (int sprak : {0, 1}) {
     Editor e(twoRooms(sprak));
     frmRaum& w = *e.w;
     QCOMPARE(w.cboRbez->itemText(2), sprak == 1 ? QStringLiteral("Cuisine") : QStringLiteral("Küche"));
-    w.cboRbez->setCurrentIndex(2);
+    QCOMPARE(w.cboRbez->lineEdit()->palette().color(QPalette::Base), QColor(Qt::cyan));  // focused
+    e.key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = w.cboRbez->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
     QCOMPARE(e.room(1).Rbez, sprak == 1 ? std::string("Cuisine") : std::string("Küche"));
+    w.cboRbez->lineEdit()->end(false);
     e.type(QStringLiteral(" 2"));
     e.key(Qt::Key_Tab);
     QCOMPARE(e.room(1).Rbez, sprak == 1 ? std::string("Cuisine 2") : std::string("Küche 2"));
+    QVERIFY(w.cboRbez->lineEdit()->palette().color(QPalette::Base) != QColor(Qt::cyan));  // left
   }
 }
 

@@ -1,10 +1,12 @@
 // frmRaum: entering fields (proposals, help line), the line flow, the keys,
 // the line and room buttons and the copy-lines dialog.
+#include <QColor>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -23,6 +25,15 @@ namespace mirta::gui {
 namespace {
 
 void setCyan(QWidget* w, bool on) {
+  // The designation's box is painted through its palette: a style sheet on
+  // the combo box makes its list crash when it opens (Alt+Down, F4).
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QLineEdit* edit = combo->lineEdit();
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, on ? QColor(Qt::cyan) : combo->palette().color(QPalette::Base));
+    edit->setPalette(pal);
+    return;
+  }
   w->setStyleSheet(on ? QStringLiteral("background-color: cyan;") : QString());
 }
 
