@@ -24,6 +24,7 @@ void clearBasics(Project& project) {
   b.Cpvol = b.Gleinat = b.N50 = 0;
   b.Station = b.StationBase = b.Humst = 0;
   b.Tenorm = b.Te0 = b.Dthum = 0;
+  b.TenormUnconfirmed = false;
   b.ZoneCount = 0;
   BuildingResults& r = project.building;
   r.AnzRme = 0;

@@ -50,6 +50,7 @@ class BuildingCalculation {
       buildingRoomSums();
       heatLoad();
       orientationAreas();
+      floorAreaCheck();
       temperatures();
       airBalance();
       ListDeviations(s_);
@@ -400,6 +401,14 @@ class BuildingCalculation {
         if (z > 0) result_.Aoriz[static_cast<size_t>(z)][static_cast<size_t>(line.Ori)] += a;
       }
     }
+  }
+
+  // The mean external temperature of step 19 is weighted by the floor areas:
+  // without rooms, or with rooms that have no floor area yet (a new project),
+  // there is no building to report. The user is told so in the message line
+  // instead of getting an arithmetic fault.
+  void floorAreaCheck() {
+    if (zone(0).Arz == 0) throw Stop{text(" Keine Räume mit Bodenfläche", " Aucun local avec surface")};
   }
 
   // Step 19.

@@ -87,6 +87,16 @@ double replacementOldValue(const Component& c, ReplaceField field) {
   return 0;
 }
 
+EnteredReplacementField enterReplacementField(Component& c, ReplaceField field) {
+  EnteredReplacementField entered;
+  entered.oldValue = replacementOldValue(c, field);
+  if (field == ReplaceField::Psig) {
+    entered.proposed = proposedValue(c, ProposedField::Psivrb);
+    if (entered.proposed) c.Psivrb = static_cast<float>(*entered.proposed);
+  }
+  return entered;
+}
+
 std::optional<ReplacementOffer> replacementOffer(const Project& project, int current, ReplaceField field,
                                                  double oldValue, int sprak, char decimalSep) {
   if (current < 1 || current > kMaxComponent) return std::nullopt;

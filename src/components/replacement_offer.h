@@ -17,6 +17,17 @@ enum class ReplaceField { Ug, Uf, Psig, G, U };
 // component's method takes part in the offer, else 0 (no offer follows).
 double replacementOldValue(const Component& c, ReplaceField field);
 
+// Entering one of the five fields. The old value is noted first, from the
+// value stored before the field proposes anything: a value the editor
+// proposes (Psig 0.05 in an empty field) was never the component's, so
+// changing it offers nothing to the other components. Then the proposal, if
+// any, is stored in the component.
+struct EnteredReplacementField {
+  double oldValue = 0;             // what replacementOffer takes as the old value
+  std::optional<double> proposed;  // the value proposed and stored, if any
+};
+EnteredReplacementField enterReplacementField(Component& c, ReplaceField field);
+
 struct ReplacementOffer {
   ReplaceField field = ReplaceField::Ug;
   double oldValue = 0;
@@ -24,6 +35,9 @@ struct ReplacementOffer {
   std::vector<int> targets;  // the other components that have the old value
   std::string title;
   std::string text;
+  // An offer changes other components: Enter (the default button) must not
+  // do that, so the default answer is No.
+  bool replaceByDefault = false;
 };
 
 // The offer after the field of component current was left with its new value,

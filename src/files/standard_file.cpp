@@ -158,6 +158,9 @@ StandardOpenResult OpenStandardBytes(Session& session, std::string_view cp1252By
   session.Stdrd.assign(kStdrdLines, std::string());
   b.StationBase = 0;
   b.Station = 0;
+  // A design temperature typed or read under the previous standard is not
+  // used silently under the new one.
+  if (b.Tenorm != 0) b.TenormUnconfirmed = true;
   // Step 7 (its data part) holds on failure too: the basics refer to the old text.
   b.BasicsOk = 0;
   b.ResultsOk = 0;

@@ -17,6 +17,14 @@ std::string ImportFileFilter(int sprak) {
             "Fichiers DOLP  *.dk|*.dk|Fichiers Ostrel  *.csv|*.csv");
 }
 
+std::string ImportOtherFileMessage(int sprak, const std::string& path) {
+  return tr(
+      sprak,
+      "Nicht übernommen: " + path + "\nDie Übernahme liest DOLP-Dateien (*.dk) und Ostrel-Dateien (*.csv).",
+      "Pas importé : " + path +
+          "\nL'importation lit les fichiers DOLP (*.dk) et les fichiers Ostrel (*.csv).");
+}
+
 std::string ImportProposedPath(const Session& session) {
   return joinPath(DialogStartFolder(session, session.settings.PathK), "*.dk");
 }
@@ -38,7 +46,9 @@ ImportCommandResult ReadImportFile(Session& session, char decimalSep, MessageSin
     result.ok = read.ok;
     result.fileLine = read.fileLine;
   } else {
+    // Nothing is read; the user is told which files the import takes.
     result.stage = ImportStage::OtherExtension;
+    sink.setError(ImportOtherFileMessage(session.settings.Sprak, session.app.DlgPath));
   }
   // The option steers the project file reader only while the import runs: left
   // set after a failed import, the next Open would skip the project

@@ -32,6 +32,9 @@ class ImportHost {
 // Captions and filter of the import dialogs (German also for Sprak 2 and 3).
 std::string ImportDialogTitle(const Session& session);
 std::string ImportFileFilter(int sprak);
+// The message when the chosen file is neither *.dk nor *.csv: which files the
+// import reads.
+std::string ImportOtherFileMessage(int sprak, const std::string& path);
 // The proposed path of the open dialog: PathK, else the program folder, with "*.dk".
 std::string ImportProposedPath(const Session& session);
 
@@ -39,7 +42,7 @@ enum class ImportStage {
   OptionCancelled,  // ImportOpt 0 after the dialog
   ResetRefused,     // option 1 and the reset was refused
   FileCancelled,    // the open dialog was cancelled
-  OtherExtension,   // neither *.dk nor *.csv: nothing read
+  OtherExtension,   // neither *.dk nor *.csv: nothing read (the sink's error says what is read)
   Read,             // a reader ran (see ok)
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/failure_notices.h"
 #include "model/large_block.h"
 
 namespace mirta {
@@ -98,6 +99,10 @@ struct Basics {
   int16_t BasicsOk = 0;     // -1 = basics and zones passed the last check
   int16_t ResultsOk = 0;    // -1 = the building results are current
   int16_t ZoneCount = 0;    // highest zone number in use (1..150), 0 = none
+  // Te,Ref was entered under another standard file (set when a standard file
+  // is opened); it must be confirmed or typed again before the basics are
+  // valid. Not saved.
+  bool TenormUnconfirmed = false;
 };
 
 // A ventilation zone: a range of room numbers. Index 0 of the result fields
@@ -292,6 +297,8 @@ struct Session {
   // ("" otherwise): settings and catalogs, and the autosave. See file_places.h.
   std::string userConfigDir;
   std::string userDataDir;
+  // Failures already told by the windows that calculate on activation.
+  FailureNotices failureNotices;
 
   bool french() const { return settings.Sprak == 1; }
 };

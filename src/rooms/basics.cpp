@@ -36,6 +36,7 @@ class BasicsCheck {
     }
     if (!(b_.Tenorm < b_.Te0)) error(" Klimadaten ??", " Données météo ??");
     missingDesignTemperature();
+    carriedOverDesignTemperature();
     altitudeCorrection();
     emptyRows();
   }
@@ -116,13 +117,17 @@ class BasicsCheck {
       calc::fail(calc::kIndexOutOfRange);
     const std::string& row = list.stations[static_cast<size_t>(b_.Station)].row;
     b_.StationName = StationNameOfRow(row, sprak());
+    // A row without a design temperature of its own leaves Te,Ref as typed.
+    const bool rowGivesTe = b_.Station > 0 && StationGivesDesignTemperature(row, sprak());
+    rowGivesTe_ = rowGivesTe;
+    if (rowGivesTe) b_.TenormUnconfirmed = false;
     const double hum = b_.Hum;
     auto number = [&row](size_t from, size_t count) { return leadingNumber(text::mid(row, from, count)); };
     switch (sprak()) {
       case 2:
         b_.Cpvol = 0.34f;
         if (b_.Station > 0) {
-          b_.Tenorm = calc::single(number(80, 7));
+          if (rowGivesTe) b_.Tenorm = calc::single(number(80, 7));
           b_.Te0 = calc::single(number(95, 7));
           b_.Humst = calc::nearest16(number(105, 7));
         }
@@ -136,7 +141,7 @@ class BasicsCheck {
         b_.Cpvol = static_cast<float>(std::floor((1220 - 0.14 * hum) / 3600 * 100 + 0.5) / 100);
         if (b_.Station > 0) {
           b_.Humst = calc::nearest16(number(29, 7));
-          b_.Tenorm = calc::single(number(36, 7));
+          if (rowGivesTe) b_.Tenorm = calc::single(number(36, 7));
           b_.Te0 = calc::single(number(43, 7));
         }
     }
@@ -146,11 +151,16 @@ class BasicsCheck {
   // free-entry row of every standard) leaves Te,Ref as typed; 0 there is
   // almost always a value nobody typed, so the user is told.
   void missingDesignTemperature() {
-    if (b_.Tenorm != 0) return;
-    if (sprak() != 3 && b_.Station > 0) return;
-    sink_.addWarning(
-        tr(sprak(), " Te,Ref = 0 °C ?  Te,Ref von Hand eingeben (erste Zeile der Referenzorte)  ",
-           " Te,Ref = 0 °C ?  Saisir Te,Ref à la main (première ligne des lieux de référence)  "));
+    if (b_.Tenorm != 0 || rowGivesTe_) return;
+    sink_.addWarning(tr(sprak(), " Te,Ref = 0 °C ?  Te,Ref eingeben  ", " Te,Ref = 0 °C ?  Saisir Te,Ref  "));
+  }
+
+  // Te,Ref entered under the standard file used before: the building must not
+  // be calculated with it until the user has confirmed or typed it.
+  void carriedOverDesignTemperature() {
+    if (!b_.TenormUnconfirmed) return;
+    error(" Te,Ref aus anderem Standard: mit Enter bestätigen oder neu eingeben",
+          " Te,Ref d'un autre standard : confirmer par Entrée ou saisir");
   }
 
   // Step 7.
@@ -181,11 +191,14 @@ class BasicsCheck {
   Basics& b_;
   std::vector<Zone>& zones_;
   MessageSink& sink_;
+  bool rowGivesTe_ = false;  // the chosen station row gives Te,Ref
 };
 
 }  // namespace
 
 void CheckBasics(Session& session, MessageSink& sink) { BasicsCheck(session, sink).run(); }
+
+void ConfirmDesignTemperature(Basics& basics) { basics.TenormUnconfirmed = false; }
 
 int16_t HighestUsedZone(const Project& project) {
   for (int i = kMaxZone; i >= 1; --i)

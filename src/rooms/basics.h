@@ -16,7 +16,8 @@ namespace mirta {
 // Errors replace the sink's error line, warnings are appended; a run-time
 // failure (no station table, for instance) adds the notice "Fehler " + description.
 // Te,Ref 0 with a station that gives no design temperature of its own (every
-// Austrian place, the free-entry row) is warned about.
+// Austrian place, the free-entry row) is warned about; a Te,Ref carried over
+// from another standard file and not yet confirmed is an error.
 void CheckBasics(Session& session, MessageSink& sink);
 
 // Highest zone number 1..150 with R2 > 0, 0 when none.
@@ -38,5 +39,9 @@ double BasicsFingerprint(const Project& project);
 bool ApplyBasicsChange(Session& session, double snapshot);
 // Marks the project modified and clears the room and building results.
 void MarkBasicsChanged(Session& session);
+
+// The user confirmed Te,Ref (left its field) or typed it: a value carried
+// over from another standard file counts as the user's from now on.
+void ConfirmDesignTemperature(Basics& basics);
 
 }  // namespace mirta

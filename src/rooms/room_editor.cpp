@@ -473,13 +473,17 @@ std::string RoomHelpLine(const Session& s, int r, int c, RoomField field) {
 }
 
 const std::array<const char*, 10>& RoomDesignations(int sprak) {
-  static const std::array<const char*, 10> german = {"Wohnen ",      "Zimmer ",    "Küche ", "Büro ",
-                                                     "Badezimmer ",  "Dusche/WC ", "WC ",    "Korridor ",
-                                                     "Treppenhaus ", "Nebenraum "};
+  static const std::array<const char*, 10> german = {"Wohnen",      "Zimmer",    "Küche", "Büro",
+                                                     "Badezimmer",  "Dusche/WC", "WC",    "Korridor",
+                                                     "Treppenhaus", "Nebenraum"};
   static const std::array<const char*, 10> french = {
-      "Séjour ",    "Chambre ", "Cuisine ",  "Bureau ",          "Bain ",
-      "Douche/WC ", "WC ",      "Corridor ", "Cage d'escalier ", "Pièce de service "};
+      "Séjour",    "Chambre", "Cuisine",  "Bureau",          "Bain",
+      "Douche/WC", "WC",      "Corridor", "Cage d'escalier", "Pièce de service"};
   return sprak == 1 ? french : german;
+}
+
+std::string RoomDesignationToStore(std::string_view typed) {
+  return text::trimRight(text::left(typed, kRoomDesignationLength));
 }
 
 }  // namespace mirta

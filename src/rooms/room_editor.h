@@ -117,7 +117,14 @@ std::optional<int16_t> ArtFromLookupRow(std::string_view row);  // first 3 chara
 enum class RoomField { Other, Ori, Ti, Art, Vda, Dtk, Dti, Fc, Aab, Lt };
 std::string RoomHelpLine(const Session& s, int r, int c, RoomField field);
 
-// Designations offered by the designation list, by language.
+// Designations offered by the designation list, by language (no trailing
+// blank: a chosen entry is stored as it reads).
 const std::array<const char*, 10>& RoomDesignations(int sprak);
+
+// A room designation holds at most this many characters.
+inline constexpr int kRoomDesignationLength = 22;
+// The designation stored for a typed or chosen text: its first 22 characters
+// without trailing blanks.
+std::string RoomDesignationToStore(std::string_view typed);
 
 }  // namespace mirta

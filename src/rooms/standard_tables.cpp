@@ -28,6 +28,20 @@ std::string StationNameOfRow(std::string_view row, int sprak) {
   return text::mid(row, 1, 28);
 }
 
+bool StationGivesDesignTemperature(std::string_view row, int sprak) {
+  if (sprak == 3) return false;
+  const std::string columns = sprak == 2 ? text::mid(row, 80, 7) : text::mid(row, 36, 7);
+  // A number starts with a digit, or with a sign or point before one.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const size_t i = columns.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (digit(columns[i])) return true;
+  size_t k = i;
+  if (columns[k] == '-' || columns[k] == '+') ++k;
+  if (k < columns.size() && columns[k] == '.') ++k;
+  return k > i && k < columns.size() && digit(columns[k]);
+}
+
 StationList BuildStationList(const std::vector<std::string>& stdrd, int sprak) {
   StationList list;
   const int last = std::min(kLastLine, static_cast<int>(stdrd.size()) - 1);

@@ -26,6 +26,10 @@ struct StationList {
 // (0, 1: columns 1-28; 2: columns 7-11, a blank, columns 12-36; 3: the row).
 StationList BuildStationList(const std::vector<std::string>& stdrd, int sprak);
 std::string StationNameOfRow(std::string_view row, int sprak);
+// Whether a station row gives a design temperature Te,Ref of its own: never
+// for standard 3 (its rows are place names only), else when the Te,Ref
+// columns hold a number.
+bool StationGivesDesignTemperature(std::string_view row, int sprak);
 
 // Ground factor table: depth limits z (m) and factors fT,ann, at most 8 rows.
 struct GroundTable {

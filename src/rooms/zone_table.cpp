@@ -162,8 +162,8 @@ int RowAfterLastField(const Project& project, int c) {
   return std::clamp(c, 1, kMaxZone);
 }
 
-ClimateFieldsEnabled ClimateFields(int sprak, int station) {
-  if (station > 0) return {};
+ClimateFieldsEnabled ClimateFields(int sprak, int station, bool stationGivesTe) {
+  if (station > 0) return {false, sprak == 3 || !stationGivesTe, false};
   if (sprak == 3) return {false, true, false};
   return {true, true, true};
 }

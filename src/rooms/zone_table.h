@@ -58,10 +58,11 @@ int RowAfterLastField(const Project& project, int c);
 
 // Which of hRef, Te,Ref and Te,m can be typed: all three with the free-entry
 // station (index 0), only Te,Ref there for standard 3 (the others are derived),
-// none with a station from the list.
+// none with a station from the list, except Te,Ref when the station's row
+// gives no design temperature (every Austrian place).
 struct ClimateFieldsEnabled {
   bool humst = false, tenorm = false, te0 = false;
 };
-ClimateFieldsEnabled ClimateFields(int sprak, int station);
+ClimateFieldsEnabled ClimateFields(int sprak, int station, bool stationGivesTe = true);
 
 }  // namespace mirta

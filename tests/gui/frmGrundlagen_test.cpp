@@ -395,7 +395,7 @@ class FrmGrundlagenTest : public QObject {
     QVERIFY(!w->txtHumst->isEnabled() && !w->txtTe0->isEnabled());
     QVERIFY(w->lblMelo->text().contains(QStringLiteral("Te,Ref = 0")));
     choose(w->cboStation, 2);
-    QVERIFY(!w->txtTenorm->isEnabled());
+    QVERIFY(w->txtTenorm->isEnabled());  // the place gives no Te,Ref: it stays open
     QVERIFY(w->lblMelo->text().contains(QStringLiteral("Te,Ref = 0")));
     // Back to free entry, type it: the warning goes.
     choose(w->cboStation, 0);

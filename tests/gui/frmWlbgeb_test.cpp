@@ -254,18 +254,25 @@ class FrmWlbgebTest : public QObject {
     QCOMPARE(w->lblQhl->text(), QStringLiteral("   2958"));
   }
 
-  void runTimeFailureShowsOneBoxPerActivation() {
-    // An empty project: the mean external temperature divides by a floor area of 0.
+  void runTimeFailureToldOncePerState() {
+    // A floor plan of 1e20 m overflows the volume sum: a run-time failure.
     TestShell shell;
     *shell.s = mirta::testing::makeSession(0);
+    Room& r = shell.s->project.rooms[1];
+    r.Rbez = "Wohnen";
+    r.Ll[0] = r.Ll[1] = r.Ll[2] = 1e20f;
     shell.manager.registerWindow(WindowId::frmWlbgeb, [](Shell& s) { return new frmWlbgeb(s); });
     frmWlbgeb* w = openWindow(shell);
     QVERIFY(w);
     QCOMPARE(shell.scripted.messages.size(), size_t{1});
     QCOMPARE(shell.scripted.messages[0].title, QStringLiteral("MIRTA-54"));
-    QVERIFY(shell.scripted.messages[0].text.startsWith(QStringLiteral("Fehler ")));
+    QCOMPARE(shell.scripted.messages[0].text, QStringLiteral("Fehler Überlauf"));
+    QCOMPARE(w->lblMeld->text(), QStringLiteral("Fehler Überlauf"));
     QCOMPARE(shell.s->project.basics.ResultsOk, int16_t{0});
     QCoreApplication::processEvents();
+    w->activate();  // as closing the box activates the window again
+    QCOMPARE(shell.scripted.messages.size(), size_t{1});
+    r.Ll[2] = 3;  // another state of the project that fails again
     w->activate();
     QCOMPARE(shell.scripted.messages.size(), size_t{2});
   }

@@ -8,10 +8,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "building/building_calc.h"
 #include "building/building_view.h"
+#include "files/project_state.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -210,17 +210,24 @@ void frmWlbgeb::activate() {
     if (session_.project.building.Qhl != 0) showMessages(lblMeld, nullptr, sink);
   } else if (result.outcome == BuildingOutcome::Stopped) {
     showMessages(lblMeld, nullptr, sink);
+  } else if (result.outcome == BuildingOutcome::Failed && !sink.notices.empty()) {
+    // The box is told once; the message line keeps saying why nothing is shown.
+    MessageSink line;
+    line.setError(sink.notices.back());
+    showMessages(lblMeld, nullptr, line);
   }
   if (const WindowMemory::Entry* e = shell_.windowMemory().find(kMemoryKey))
     lstFlaechen->verticalScrollBar()->setValue(e->scroll);
   shell_.ShowSummary();
-  // Run-time failures come as message boxes; the window activates again
-  // when a box closes, which must not start another run.
-  showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
+  // Run-time failures come as message boxes. Closing a box activates this
+  // window again and the same run fails the same way: a failure is told
+  // once for each state of the project, so the user can always go on.
+  FailureNotices& told = session_.failureNotices;
   if (sink.notices.empty())
-    activating_ = false;
-  else
-    QTimer::singleShot(0, this, [this] { activating_ = false; });
+    told.succeeded(kMemoryKey.toStdString());
+  else if (told.firstTelling(kMemoryKey.toStdString(), ProjectStateKey(session_)))
+    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
+  activating_ = false;
 }
 
 }  // namespace mirta::gui

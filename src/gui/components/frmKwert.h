@@ -150,6 +150,11 @@ class frmKwert final : public QWidget {
   double lastNotice_ = -1;
   QString lastDesignation_;
   std::array<double, 5> oldValue_{};  // by ReplaceField
+  // The field last entered: the focus coming back to it when the window is
+  // active again (after a dialog, another window) is no new entry, so its old
+  // value and proposals stay as they were.
+  QWidget* entered_ = nullptr;
+  int enteredComponent_ = 0;
   std::vector<QWidget*> section2_;
   std::vector<LabelText> labels_;
 };

@@ -356,13 +356,31 @@ void frmKwert::focusChanged(QWidget* old, QWidget* now) {
   }
   if (!now || now->window() != this) return;
   if (codeIndex(now) || now == txtBauteilbez || now == cmdPrev || now == cmdNext) setCyan(now, true);
-  fieldEntered(now);
+  if ((old && old->window() == this) || now != entered_ || current_ != enteredComponent_) fieldEntered(now);
+  entered_ = now;
+  enteredComponent_ = current_;
   showHelpLine(now);
 }
 
 void frmKwert::fieldEntered(QWidget* w) {
   if (current_ < 1) return;
   Component& c = comp();
+  // The fields of the replacement offers note their old value before a
+  // proposal is stored (Psig proposes 0.05 when empty).
+  const std::pair<QLineEdit*, ReplaceField> noted[] = {{txtUglas, ReplaceField::Ug},
+                                                       {txtUrah, ReplaceField::Uf},
+                                                       {txtPsivrb, ReplaceField::Psig},
+                                                       {txtG, ReplaceField::G},
+                                                       {txtK, ReplaceField::U}};
+  for (const auto& [e, f] : noted) {
+    if (w != e) continue;
+    const EnteredReplacementField entered = enterReplacementField(c, f);
+    oldValue_[static_cast<size_t>(f)] = entered.oldValue;
+    if (entered.proposed) {
+      binder_->show(e);
+      e->selectAll();
+    }
+  }
   auto propose = [&](QLineEdit* e, ProposedField f, auto store) {
     if (w != e) return;
     if (auto v = proposedValue(c, f)) {
@@ -375,7 +393,6 @@ void frmKwert::fieldEntered(QWidget* w) {
   propose(txtAnzglas, ProposedField::Anzglas, [&](double v) { c.Anzglas = static_cast<int16_t>(v); });
   propose(txtBglas, ProposedField::Bglas, [&](double v) { c.Bglas = static_cast<float>(v); });
   propose(txtHglas, ProposedField::Hglas, [&](double v) { c.Hglas = static_cast<float>(v); });
-  propose(txtPsivrb, ProposedField::Psivrb, [&](double v) { c.Psivrb = static_cast<float>(v); });
   propose(txtPeri, ProposedField::Peri, [&](double v) { c.Peri = static_cast<float>(v); });
   propose(txtBbo, ProposedField::Bbo, [&](double v) { c.Bbo = static_cast<float>(v); });
   propose(txtFa1, ProposedField::Ff, [&](double v) { c.Fa1 = static_cast<float>(v); });
@@ -386,28 +403,23 @@ void frmKwert::fieldEntered(QWidget* w) {
       txtLvrb->selectAll();
     }
   }
-  const std::pair<QLineEdit*, ReplaceField> noted[] = {{txtUglas, ReplaceField::Ug},
-                                                       {txtUrah, ReplaceField::Uf},
-                                                       {txtPsivrb, ReplaceField::Psig},
-                                                       {txtG, ReplaceField::G},
-                                                       {txtK, ReplaceField::U}};
-  for (const auto& [e, f] : noted)
-    if (w == e) oldValue_[static_cast<size_t>(f)] = replacementOldValue(c, f);
 }
 
 void frmKwert::offerReplacement(ReplaceField field) {
   const size_t i = static_cast<size_t>(field);
   const double old = oldValue_[i];
+  // Committed because the window lost the activation: the user has not left
+  // the field, whose old value stays as noted when it was entered.
+  if (!isActiveWindow()) return;
   // Noted anew, so that leaving the field again does not ask again.
   oldValue_[i] = replacementOldValue(comp(), field);
-  if (!isActiveWindow()) return;
   const auto offer = replacementOffer(session_.project, current_, field, old, session_.settings.Sprak, sep_);
   if (!offer) return;
   Question q;
   q.title = qs(offer->title);
   q.text = qs(offer->text);
   q.buttons = Buttons::YesNoCancel;
-  q.defaultAnswer = Answer::Yes;
+  q.defaultAnswer = offer->replaceByDefault ? Answer::Yes : Answer::No;
   q.icon = Icon::Question;
   if (shell_.dialogs().ask(this, q) == Answer::Yes) applyReplacement(session_, *offer);
 }

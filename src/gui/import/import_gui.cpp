@@ -47,6 +47,10 @@ void runImportCommand(Shell& shell) {
   WindowImportHost host(shell);
   MessageSink sink;
   ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink);
+  if (result.stage == ImportStage::OtherExtension) {
+    shell.dialogs().inform(shell.mainWindow(), qs(session.app.Titel), qs(sink.error), Icon::Information);
+    return;
+  }
   if (result.stage != ImportStage::Read) return;
   // A failed import changed nothing: the file line still names the project.
   if (result.ok && !result.fileLine.empty()) shell.setFileLine(result.fileLine);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/project_state.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -50,6 +51,9 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
     validate();
     ShowBasics();
   });
+  // A typed Te,Ref is the user's, whatever the standard file it came from.
+  connect(txtTenorm, &QLineEdit::textEdited, this,
+          [this] { ConfirmDesignTemperature(session_.project.basics); });
   connect(cboGlage, &QComboBox::activated, this, [this](int index) {
     session_.project.basics.Glage = static_cast<int16_t>(index + 1);
     validate();
@@ -177,10 +181,7 @@ void frmGrundlagen::activate() {
   }
   ShowZoneResults();
   snapshot_ = BasicsFingerprint(session_.project);
-  // A failure notice shows once when the window opens, not on every return
-  // to it (closing the message box activates the window again).
-  validate(false, !activatedOnce_);
-  activatedOnce_ = true;
+  validate(false);
   ShowBasics();
   if (QWidget* f = focusWidget())
     lblHlz->setText(helpFor(f));
@@ -198,7 +199,13 @@ void frmGrundlagen::validate(bool detectChange, bool showFailures) {
     keptOldValue_ = false;
   }
   showMessages(lblMeld, lblMelo, sink);
-  if (showFailures && !sink.notices.empty())
+  // The basics are checked at every activation and whenever a field is left,
+  // and a message box moves the focus and the activation: a failure is told
+  // once for each state of the project, or the boxes would follow each other.
+  FailureNotices& told = session_.failureNotices;
+  if (sink.notices.empty())
+    told.succeeded("frmGrundlagen");
+  else if (showFailures && told.firstTelling("frmGrundlagen", ProjectStateKey(session_)))
     showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
 }
 
@@ -242,7 +249,11 @@ void frmGrundlagen::ShowBasics() {
 }
 
 void frmGrundlagen::enableClimateFields() {
-  const ClimateFieldsEnabled on = ClimateFields(session_.settings.Sprak, session_.project.basics.Station);
+  const int sprak = session_.settings.Sprak;
+  const int station = session_.project.basics.Station;
+  const bool givesTe = station > 0 && station < static_cast<int>(builtStations_.size()) &&
+                       StationGivesDesignTemperature(builtStations_[static_cast<size_t>(station)], sprak);
+  const ClimateFieldsEnabled on = ClimateFields(sprak, station, givesTe);
   txtHumst->setEnabled(on.humst);
   txtTenorm->setEnabled(on.tenorm);
   txtTe0->setEnabled(on.te0);
@@ -371,6 +382,12 @@ bool frmGrundlagen::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mo
   if (!qobject_cast<QLineEdit*>(target)) return false;
   // Enter moves on like Tab (and from dh to the next row's designation).
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (plain || modifiers == Qt::KeypadModifier)) {
+    // Enter in Te,Ref confirms a value carried over from another standard file.
+    if (target == txtTenorm && session_.project.basics.TenormUnconfirmed) {
+      ConfirmDesignTemperature(session_.project.basics);
+      validate();
+      ShowBasics();
+    }
     if (target == txtDh && c_ < kMaxZone) {
       txtZon->setFocus(Qt::TabFocusReason);
       return true;

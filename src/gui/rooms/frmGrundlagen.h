@@ -154,7 +154,6 @@ class frmGrundlagen final : public QWidget {
   std::vector<std::string> builtStations_;
   bool flowPending_ = false;  // txtDh left by Tab or Enter: the next row follows
   bool closing_ = false;
-  bool activatedOnce_ = false;
   bool keptOldValue_ = false;  // a commit refused its value: say so after the validation
   std::array<std::array<QLabel*, kColumns>, kTableRows> cells_{};
   std::array<QLabel*, kColumns> totals_{};

@@ -1,6 +1,7 @@
 #include "gui/rooms/frmRaum.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "model/numeric.h"
 #include "model/project.h"
 #include "model/text.h"
+#include "rooms/room_editor.h"
 
 namespace mirta::gui {
 
@@ -115,7 +117,7 @@ frmRaum::frmRaum(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveLine(LineMove::Last); });
   connect(cboRbez, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (showing_ || r_ < 1) return;
-    std::string rbez = text::left(ss(text), 22);
+    std::string rbez = RoomDesignationToStore(ss(text));
     if (rbez == room().Rbez) return;
     room().Rbez = std::move(rbez);
     // Not part of the change-detection sum, but a renamed room must not be
@@ -135,14 +137,20 @@ frmRaum::~frmRaum() {
 
 void frmRaum::buildHeader(QGridLayout* grid) {
   txtR = readOnly(this, "txtR", 5);
-  cmdPrev = button(this, "cmdPrev", "<");
-  cmdNext = button(this, "cmdNext", ">");
+  // Alt+< and Alt+> (and Page Up, Page Down) step through the rooms by keyboard.
+  cmdPrev = button(this, "cmdPrev", "&<");
+  cmdNext = button(this, "cmdNext", "&>");
   cmdVerz = button(this, "cmdVerz", "&v");
   for (QPushButton* b : {cmdPrev, cmdNext, cmdVerz}) b->setFixedWidth(32);
   cboRbez = new QComboBox(this);
   cboRbez->setObjectName(QStringLiteral("cboRbez"));
   cboRbez->setEditable(true);
   cboRbez->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is stored: no completion from the list ("Bad" stays "Bad"),
+  // and no more characters than a designation holds.
+  // (A completer without entries: the combo box expects one.)
+  cboRbez->setCompleter(new QCompleter(QStringList(), cboRbez));
+  cboRbez->lineEdit()->setMaxLength(kRoomDesignationLength);
   cboRbez->setMinimumWidth(cboRbez->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
   lblZon = value(this, "lblZon");
   lblZon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -442,7 +450,24 @@ void frmRaum::setCaptions() {
   for (const char* d : RoomDesignations(sprak)) cboRbez->addItem(QString::fromUtf8(d));
   cboRbez->setEditText(current);
   showing_ = wasShowing;
-  if (!lblHlz->text().isEmpty()) lblHlz->setText(defaultHelpText(sprak));
+  // On every activation, also when a dialog of this window (copy lines,
+  // lookup lists) has closed: the help line of the field that has the focus.
+  if (!lblHlz->text().isEmpty()) lblHlz->setText(helpLineFor(focusWidget()));
+
+  auto tip = [sprak](QPushButton* b, const char* german, const char* french) {
+    b->setToolTip(lang(sprak, german, french));
+  };
+  tip(cmdPrev, "Vorheriger Raum  (Bild↑ oder Alt+<)", "Local précédent  (Pg↑ ou Alt+<)");
+  tip(cmdNext, "Nächster Raum  (Bild↓ oder Alt+>)", "Local suivant  (Pg↓ ou Alt+>)");
+  tip(cmdVerz, "Räume-Verzeichnis  (Alt+V)", "Liste des locaux  (Alt+V)");
+  tip(cmdIns, "Zeile einfügen  (F6)", "Insérer une ligne  (F6)");
+  tip(cmdDel, "Zeile löschen  (F5)", "Supprimer la ligne  (F5)");
+  tip(cmdMoveUpUpUp, "zur ersten Zeile", "à la première ligne");
+  tip(cmdMoveUpUp, "10 Zeilen zurück", "10 lignes en arrière");
+  tip(cmdMoveUp, "1 Zeile zurück", "1 ligne en arrière");
+  tip(cmdMoveDo, "1 Zeile vor", "1 ligne en avant");
+  tip(cmdMoveDoDo, "10 Zeilen vor", "10 lignes en avant");
+  tip(cmdMoveDoDoDo, "zur letzten Zeile", "à la dernière ligne");
 }
 
 }  // namespace mirta::gui

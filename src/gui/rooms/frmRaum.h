@@ -113,6 +113,8 @@ class frmRaum final : public QWidget {
   void copyLines();
   void stepRoom(int delta);
   void roomEntered();
+  // The help line of a field (the default one for other widgets).
+  QString helpLineFor(QWidget* field) const;
   void commitOnClose();
 
   Shell& shell_;

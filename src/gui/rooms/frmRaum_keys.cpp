@@ -1,10 +1,12 @@
 // frmRaum: entering fields (proposals, help line), the line flow, the keys,
 // the line and room buttons and the copy-lines dialog.
+#include <QColor>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -23,6 +25,15 @@ namespace mirta::gui {
 namespace {
 
 void setCyan(QWidget* w, bool on) {
+  // The designation's box is painted through its palette: a style sheet on
+  // the combo box makes its list crash when it opens (Alt+Down, F4).
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QLineEdit* edit = combo->lineEdit();
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, on ? QColor(Qt::cyan) : combo->palette().color(QPalette::Base));
+    edit->setPalette(pal);
+    return;
+  }
   w->setStyleSheet(on ? QStringLiteral("background-color: cyan;") : QString());
 }
 
@@ -30,12 +41,22 @@ void setCyan(QWidget* w, bool on) {
 
 bool frmRaum::eventFilter(QObject* watched, QEvent* e) {
   const QEvent::Type type = e->type();
+  // The wheel over the designation would replace it by a list entry the user never chose.
+  if (type == QEvent::Wheel && watched == cboRbez) return true;
   if (type != QEvent::FocusIn && type != QEvent::FocusOut) return QWidget::eventFilter(watched, e);
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
   auto* widget = static_cast<QWidget*>(watched);
   const bool isButton = watched == cmdPrev || watched == cmdNext;
   if (type == QEvent::FocusIn) {
     if (reason == Qt::PopupFocusReason) return false;
+    // Tab chose this field before the field being left was committed, and
+    // that commit locked it (a Chi component locks L, B,H and A_): Tab goes on
+    // to the next field that is open.
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        !(widget->focusPolicy() & Qt::TabFocus)) {
+      focusNextPrevChild(reason == Qt::TabFocusReason);
+      return false;
+    }
     // The designation also on the first show of the window (and on returning to it).
     if (reason == Qt::ActiveWindowFocusReason && watched != cboRbez) return false;
     if (watched == cboRbez) {
@@ -69,7 +90,8 @@ void frmRaum::roomEntered() {
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
-void frmRaum::enterField(QWidget* field) {
+QString frmRaum::helpLineFor(QWidget* field) const {
+  if (!field || !qobject_cast<QLineEdit*>(field)) return defaultHelpText(session_.settings.Sprak);
   RoomField kind = RoomField::Other;
   if (field == txtOri)
     kind = RoomField::Ori;
@@ -89,7 +111,11 @@ void frmRaum::enterField(QWidget* field) {
     kind = RoomField::Aab;
   else if (field == txtLt)
     kind = RoomField::Lt;
-  lblHlz->setText(qs(RoomHelpLine(session_, r_, c_, kind)));
+  return qs(RoomHelpLine(session_, r_, c_, kind));
+}
+
+void frmRaum::enterField(QWidget* field) {
+  lblHlz->setText(helpLineFor(field));
 
   auto* edit = static_cast<QLineEdit*>(field);
   auto propose = [&](std::optional<float> v) {
@@ -166,6 +192,17 @@ bool frmRaum::handleKey(QWidget* target, QKeyEvent* e) {
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
       (qobject_cast<QLineEdit*>(target) || target == cboRbez)) {
     focusNextChild();
+    return true;
+  }
+  // Previous and next room by keyboard.
+  if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown) && !(e->modifiers() & Qt::ControlModifier)) {
+    stepRoom(k == Qt::Key_PageUp ? -1 : 1);
+    return true;
+  }
+  // In the designation the arrows move on, as everywhere in this window; the
+  // list opens with Alt+Down or F4, and only a row chosen there replaces the text.
+  if (target == cboRbez && (k == Qt::Key_Up || k == Qt::Key_Down) && !(e->modifiers() & Qt::AltModifier)) {
+    if (k == Qt::Key_Down) moveFocus(txtLl[0]);
     return true;
   }
   if (target == txtOri && orientationKey(k)) return true;
@@ -396,6 +433,11 @@ void frmRaum::moveLine(LineMove move) {
 }
 
 void frmRaum::stepRoom(int delta) {
+  // A field being typed in belongs to the room shown: it is left (and
+  // committed) before the room changes. A click on the button has moved the
+  // focus already; Page Up, Page Down and the Alt keys have not.
+  QWidget* f = focusWidget();
+  if (qobject_cast<QLineEdit*>(f) && f != cboRbez->lineEdit()) moveFocus(cboRbez);
   r_ = std::clamp(r_ + delta, 1, kMaxRoom);
   txtR->setText(QString::number(r_));
   if (cboRbez->hasFocus())

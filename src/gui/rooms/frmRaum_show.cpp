@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "files/project_state.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "model/numeric.h"
+#include "model/text.h"
 #include "rooms/room_calc.h"
 
 namespace mirta::gui {
@@ -73,8 +76,14 @@ void frmRaum::calculate() {
   const RoomCalcInfo info = NcalcRa(session_, r_, sink_);
   A_ = info.A;
   highRoom_ = info.highRoom;
-  if (!sink_.notices.empty()) {
-    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink_);
+  // The room is calculated at every activation, and closing a message box
+  // activates the window again: a failure is told once per state of the project.
+  const std::string where = "frmRaum " + std::to_string(r_);
+  if (sink_.notices.empty()) {
+    session_.failureNotices.succeeded(where);
+  } else {
+    if (session_.failureNotices.firstTelling(where, ProjectStateKey(session_)))
+      showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink_);
     sink_.notices.clear();
   }
 }
@@ -131,7 +140,10 @@ void frmRaum::ShowRoom() {
   const char sep = shell_.decimalSeparator();
   const int z = std::clamp<int>(rm.RoomZone, 0, kMaxZone);
   const Zone& zone = p.zones[static_cast<size_t>(z)];
-  if (cboRbez->currentText() != qs(rm.Rbez)) cboRbez->setEditText(qs(rm.Rbez));
+  // The designation as the field holds it: at most 22 characters, also for a
+  // longer one read from a file (which stays as it is until it is edited).
+  const QString rbez = qs(text::left(rm.Rbez, kRoomDesignationLength));
+  if (cboRbez->currentText() != rbez) cboRbez->setEditText(rbez);
   setText(lblZon, zone.Zon);
   if (rm.Ti == 0) rm.Ti = session_.settings.Sprak <= 1 ? 21 : 20;
   binder_->show(txtTi);

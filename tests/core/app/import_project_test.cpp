@@ -80,7 +80,14 @@ TEST(ImportCommand, StopsWhereTheUserStops) {
     if (c.stage == ImportStage::ResetRefused || c.stage == ImportStage::FileCancelled) {
       EXPECT_TRUE(s.app.Handover.empty());
     }
-    EXPECT_TRUE(sink.error.empty());
+    if (c.stage == ImportStage::OtherExtension) {
+      // Another kind of file: nothing read, and the user learns which files are.
+      EXPECT_EQ(sink.error,
+                "Nicht übernommen: /daten/projekt.txt\nDie Übernahme liest DOLP-Dateien (*.dk) und "
+                "Ostrel-Dateien (*.csv).");
+    } else {
+      EXPECT_TRUE(sink.error.empty());
+    }
     EXPECT_EQ(s.project.materials[5].Mat, "Gipsputz weiss");
     EXPECT_EQ(s.project.components[1].Bauteilbez, "Wand");  // nothing cleared before a file was read
 
@@ -102,6 +109,14 @@ TEST(ImportCommand, StopsWhereTheUserStops) {
     EXPECT_EQ(s.project.basics.Hum, 450);
     EXPECT_EQ(s.project.components[2].Status, -1);  // not marked as an imported B value
   }
+}
+
+TEST(ImportCommand, OtherFilesAreNamedInBothLanguages) {
+  EXPECT_EQ(ImportOtherFileMessage(1, "/d/plan.pdf"),
+            "Pas importé : /d/plan.pdf\nL'importation lit les fichiers DOLP (*.dk) et les fichiers Ostrel "
+            "(*.csv).");
+  for (int sprak : {0, 2, 3})
+    EXPECT_EQ(ImportOtherFileMessage(sprak, "x.DH").rfind("Nicht übernommen: x.DH\n", 0), 0u);
 }
 
 TEST(ImportCommand, OpenDialogStartsInPathK) {

@@ -3,6 +3,8 @@
 // flags and determinism.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../../fixtures/rooms/test_project.h"
 #include "building/building_calc.h"
 #include "rooms/room_calc.h"
@@ -338,13 +340,50 @@ TEST(BuildingCalc, RoomLeftOutsideTheZonesStopsAtTheRoomCheck) {
   EXPECT_EQ(sink.error, " inkorrekter Raum 1");
 }
 
-TEST(BuildingCalc, NoFloorAreaIsARunTimeFailure) {
-  Session s = makeSession(0);  // no room: the mean temperature divides by Ar = 0
+// Without rooms, or with rooms that have no floor area yet, the mean external
+// temperature (weighted by Ar) has nothing to divide by: the run stops with a
+// message instead of an arithmetic fault.
+TEST(BuildingCalc, NoFloorAreaStopsWithAMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> make;
+  };
+  const Case cases[] = {
+      {"new project without rooms", [](Session&) {}},
+      {"a room named but without dimensions",
+       [](Session& s) {
+         room(s, 1, "Wohnen", 0, 0, 0);
+         MessageSink quiet;
+         NcalcRa(s, 1, quiet);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int sprak : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(c.name) + " Sprak " + std::to_string(sprak));
+      Session s = makeSession(sprak);
+      c.make(s);
+      s.project.basics.ResultsOk = -1;
+      MessageSink sink;
+      BuildingCalcResult res = NcalcGeb(s, sink);
+      EXPECT_EQ(res.outcome, BuildingOutcome::Stopped);
+      EXPECT_EQ(sink.error, sprak == 1 ? " Aucun local avec surface" : " Keine Räume mit Bodenfläche");
+      EXPECT_TRUE(sink.notices.empty());
+      EXPECT_EQ(s.project.basics.ResultsOk, 0);
+    }
+  }
+}
+
+// A genuine arithmetic fault (a floor plan of 1e20 m overflows the volume
+// sum) is still a run-time failure with its notice.
+TEST(BuildingCalc, OverflowIsARunTimeFailure) {
+  Session s = oneRoomBuilding(0);
+  Room& r = s.project.rooms[1];
+  r.Ll[0] = r.Ll[1] = r.Ll[2] = 1e20f;
   MessageSink sink;
   BuildingCalcResult res = NcalcGeb(s, sink);
   EXPECT_EQ(res.outcome, BuildingOutcome::Failed);
-  ASSERT_EQ(sink.notices.size(), 1u);
-  EXPECT_EQ(sink.notices[0].rfind("Fehler ", 0), 0u);
+  ASSERT_FALSE(sink.notices.empty());
+  EXPECT_EQ(sink.notices.back(), "Fehler Überlauf");
   EXPECT_EQ(s.project.basics.ResultsOk, 0);
 }
 

@@ -382,5 +382,42 @@ TEST(ReplacementOffer, EnteredUOnlyAmongGlazedComponentsAndNotRecalculated) {
   EXPECT_EQ(p.components[3].K, 1.3f);
 }
 
+// Window 2 with an empty Psig: entering the field proposes 0.05 (window 1's
+// value), but the old value is what the component held before, 0. Typing
+// 0.06 then offers nothing, so Enter cannot change window 1.
+TEST(ReplacementOffer, AProposedValueIsNotTheOldValue) {
+  Project p;
+  p.components[1] = windowComponent(1.1f, 1.4f, 0.05f);
+  p.components[2] = windowComponent(1.1f, 1.4f, 0.0f);
+  Component& c = p.components[2];
+  const EnteredReplacementField entered = enterReplacementField(c, ReplaceField::Psig);
+  EXPECT_EQ(entered.oldValue, 0);
+  ASSERT_TRUE(entered.proposed);
+  EXPECT_EQ(*entered.proposed, 0.05);
+  EXPECT_EQ(c.Psivrb, 0.05f);  // the proposal is stored
+  c.Psivrb = 0.06f;
+  EXPECT_FALSE(replacementOffer(p, 2, ReplaceField::Psig, entered.oldValue, 0));
+
+  // A stored Psig is the old value and nothing is proposed; the offer that
+  // follows a change has No as its default answer.
+  const EnteredReplacementField again = enterReplacementField(c, ReplaceField::Psig);
+  EXPECT_EQ(static_cast<float>(again.oldValue), 0.06f);
+  EXPECT_FALSE(again.proposed);
+  c.Psivrb = 0.05f;
+  p.components[3] = windowComponent(1.1f, 1.4f, 0.06f);
+  const auto offer = replacementOffer(p, 2, ReplaceField::Psig, again.oldValue, 0);
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->targets, std::vector<int>{3});
+  EXPECT_FALSE(offer->replaceByDefault);
+
+  // The other fields propose nothing and note their stored value.
+  for (ReplaceField f : {ReplaceField::Ug, ReplaceField::Uf, ReplaceField::G, ReplaceField::U}) {
+    Component w = windowComponent(1.1f);
+    const EnteredReplacementField e = enterReplacementField(w, f);
+    EXPECT_FALSE(e.proposed);
+    EXPECT_EQ(e.oldValue, replacementOldValue(w, f));
+  }
+}
+
 }  // namespace
 }  // namespace mirta

@@ -97,6 +97,22 @@ TEST(RoomSchedule, RefusedWithTheReasonWhileResultsAreNotCurrent) {
   EXPECT_NE(reason.find("pas à jour"), std::string::npos) << reason;
 }
 
+// A designation taken from the list of older versions ("Küche ") ends in a
+// blank; the schedule writes it without.
+TEST(RoomSchedule, DesignationsWithoutTrailingBlanks) {
+  auto s = calculatedSmallHouse();
+  int first = 0;
+  for (int r = 1; r <= kMaxRoom && !first; ++r)
+    if (s->project.rooms[static_cast<size_t>(r)].Qhr != 0) first = r;
+  ASSERT_GT(first, 0);
+  s->project.rooms[static_cast<size_t>(first)].Rbez = "Küche ";
+  std::string reason;
+  auto schedule = BuildRoomSchedule(*s, reason);
+  ASSERT_TRUE(schedule) << reason;
+  EXPECT_EQ(*schedule->rooms.front().cells[col(ScheduleColumnId::Designation)].text, "Küche");
+  EXPECT_NE(ScheduleCsv(*schedule).find(",Küche,"), std::string::npos);
+}
+
 TEST(RoomSchedule, CsvQuotesSeparatorsAndQuotesAndKeepsAccents) {
   auto s = calculatedSmallHouse();
   const int first = [&] {

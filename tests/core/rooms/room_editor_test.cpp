@@ -331,5 +331,26 @@ TEST(RoomEditor, HelpLineFollowsTheLine) {
             " F1 = Hilfe      F2 = WB-Summe(L)      F3 = WB-Summe(2H)      F4 = WB-Summe(2L+2H)");
 }
 
+TEST(RoomEditor, DesignationAsStored) {
+  const struct {
+    std::string typed, stored;
+  } cases[] = {
+      {"Bad", "Bad"},              // what was typed, nothing completed
+      {"Küche ", "Küche"},         // no trailing blank
+      {"Bad Nord  ", "Bad Nord"},  // blanks inside stay
+      {std::string(60, 'x'), std::string(22, 'x')},
+      {"Séjour à l'étage, côté lac", "Séjour à l'étage, côté"},  // 22 characters, not bytes
+      {"Zimmer                   3", "Zimmer"},                  // cut first, then trimmed
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoomDesignationToStore(c.typed), c.stored) << c.typed;
+  for (int sprak : {0, 1}) {
+    for (const char* d : RoomDesignations(sprak)) {
+      EXPECT_EQ(RoomDesignationToStore(d), d);  // every list entry is stored as it reads
+      EXPECT_FALSE(std::string(d).empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirta

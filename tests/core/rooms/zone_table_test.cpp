@@ -196,16 +196,26 @@ TEST(ZoneRows, RowAfterTheLastField) {
 TEST(ClimateFields, PerStationAndStandard) {
   struct Case {
     int sprak, station;
+    bool givesTe;
     bool humst, tenorm, te0;
   };
   const Case cases[] = {
-      {0, 0, true, true, true},    {1, 0, true, true, true},    {2, 0, true, true, true},
-      {3, 0, false, true, false},  {0, 4, false, false, false}, {2, 1, false, false, false},
-      {3, 1, false, false, false}, {0, -1, true, true, true},
+      {0, 0, false, true, true, true},
+      {1, 0, false, true, true, true},
+      {2, 0, false, true, true, true},
+      {3, 0, false, false, true, false},
+      {0, 4, true, false, false, false},
+      {2, 1, true, false, false, false},
+      {0, -1, false, true, true, true},
+      // An Austrian place gives no design temperature: Te,Ref stays open.
+      {3, 1, false, false, true, false},
+      // So does a station row whose Te,Ref columns are blank.
+      {0, 4, false, false, true, false},
+      {2, 1, false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sprak) + "/" + std::to_string(c.station));
-    const ClimateFieldsEnabled e = ClimateFields(c.sprak, c.station);
+    const ClimateFieldsEnabled e = ClimateFields(c.sprak, c.station, c.givesTe);
     EXPECT_EQ(e.humst, c.humst);
     EXPECT_EQ(e.tenorm, c.tenorm);
     EXPECT_EQ(e.te0, c.te0);
