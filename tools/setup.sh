@@ -6,7 +6,8 @@ PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev python3-openpyxl
       fonts-liberation2 fontconfig xvfb xauth x11-apps imagemagick poppler-utils xdotool
-      clang-format time qt6-translations-l10n openbox x11-utils)
+      clang-format time qt6-translations-l10n openbox x11-utils
+      dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
