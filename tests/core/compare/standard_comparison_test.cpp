@@ -198,8 +198,8 @@ TEST(StandardComparison, RefusedComparisons) {
   Session empty = makeSession(0);  // no room: no heat load to compare
   const ComparisonResult none = CompareWithStandard(empty, empty.Stdrd, "x.txt");
   EXPECT_EQ(none.refusal, ComparisonRefusal::ProjectStopped);
-  // The building calculation's own failure (no floor area: a division by zero) is the reason.
-  EXPECT_EQ(none.reason, "Das Projekt lässt sich nicht berechnen: Fehler Überlauf");
+  // The building calculation's own stop is the reason.
+  EXPECT_EQ(none.reason, "Das Projekt lässt sich nicht berechnen: Keine Räume mit Bodenfläche");
 
   const ComparisonResult missing = CompareWithStandardFile(*s, "/nonexistent/Standard-X.txt");
   EXPECT_EQ(missing.refusal, ComparisonRefusal::FileUnreadable);
