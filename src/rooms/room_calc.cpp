@@ -1,3 +1,7 @@
+// Design heat load of one room (EN 12831-1:2017, clause 6): transmission
+// heat loss (6.3.2), ventilation heat loss (6.3.3), heat-up allowance (6.3.4)
+// and the room result (6.2). Ground floors and walls use EN ISO 13370.
+
 #include "rooms/room_calc.h"
 
 #include <cmath>
@@ -82,14 +86,14 @@ class RoomCalculation {
   // Ti + dTi* - x.
   float innerDifference(float x) const { return static_cast<float>(room_.Ti) + room_.Dtistern - x; }
 
-  // Step 1.
+  // Marks the room as not calculated and clears the last messages.
   void start() {
     room_.RoomOk = -1;
     sink_.error.clear();
     sink_.warning.clear();
   }
 
-  // Step 2.
+  // Finds the zone the room belongs to.
   void findZone() {
     const Basics& b = p_.basics;
     int last = std::min<int>(b.ZoneCount, kMaxZone);
@@ -103,13 +107,14 @@ class RoomCalculation {
     error(" Zone ??", " Zone ??");
   }
 
-  // Step 3.
+  // Design external temperature of the room: the norm temperature plus the
+  // corrections for the building's thermal mass and the zone's time constant.
   void externalTemperature() {
     const Basics& b = p_.basics;
     room_.Te = calc::nearest16(static_cast<double>(b.Tenorm + b.Dthum + zone().Dttau));
   }
 
-  // Step 4.
+  // Floor area and volume from the up to three dimension sets of the room.
   void geometry() {
     const float* l = room_.Ll;
     room_.Ar = calc::single(l[0] * l[1] + l[3] * l[4] + l[6] * l[7]);
@@ -126,9 +131,10 @@ class RoomCalculation {
     if (p_.basics.BasicsOk == 0) error(" Grundlagen inkorrekt", " Bases incorrectes");
   }
 
-  // Steps 5 to 10: the line pass.
+  // The line pass: bookkeeping, transmission per line, area sums, thermal
+  // bridges and floor heat flow.
   void linePass() {
-    if (table_.tooManyRows) calc::fail(calc::kIndexOutOfRange);  // step 5
+    if (table_.tooManyRows) calc::fail(calc::kIndexOutOfRange);  // ground table overflow
     bookkeeping();
     transmission();
     areaSums();
@@ -136,7 +142,7 @@ class RoomCalculation {
     floorHeatFlow();
   }
 
-  // Step 6.
+  // Counts the used lines and checks what each line refers to.
   void bookkeeping() {
     room_.LineMax = 0;
     for (int j = 1; j <= kMaxLine; ++j) {
@@ -157,7 +163,7 @@ class RoomCalculation {
     room_.lines[0].Qtn = 0;
   }
 
-  // Step 7.
+  // Transmission heat loss of each line and their sum (EN 12831-1 6.3.2).
   void transmission() {
     RoomLine& total = room_.lines[0];
     for (int j = 1; j <= room_.LineMax; ++j) {
@@ -238,7 +244,7 @@ class RoomCalculation {
     line.Qtn = calc::single(factor * dTn);
   }
 
-  // Step 8.
+  // Window area and envelope area in total and per orientation.
   void areaSums() {
     for (float& a : room_.AoriR) a = 0;
     room_.Aw = 0;
@@ -253,7 +259,8 @@ class RoomCalculation {
     }
   }
 
-  // Step 9.
+  // Thermal bridge losses: the linear and point bridges plus the thermal
+  // bridge supplements of the area lines, and their share of the transmission.
   void thermalBridges() {
     float qtb = 0;
     for (int j = 1; j <= room_.LineMax; ++j) {
@@ -269,7 +276,8 @@ class RoomCalculation {
     room_.Ftb = qtn > 0 ? calc::nearest16(static_cast<double>(100 * room_.Qtb / qtn)) : int16_t{0};
   }
 
-  // Step 10.
+  // Heat loss through the floor lines, scaled to the room's floor area when
+  // those lines cover more than that.
   void floorHeatFlow() {
     float qar = 0;
     for (int j = 1; j <= room_.LineMax; ++j) {
@@ -281,7 +289,8 @@ class RoomCalculation {
     room_.Qar = calc::single(qar);
   }
 
-  // Step 11.
+  // Warnings about the lines: thermal bridge supplements where the country
+  // does not use them, missing or inverted adjacent temperatures.
   void lineWarnings() {
     bool du = false;
     int tjtn = 0;
@@ -297,7 +306,8 @@ class RoomCalculation {
     if (tnAboveTj) warning(" Tn >Tj N=" + std::to_string(tnAboveTj) + "  ");
   }
 
-  // Step 12.
+  // Infiltration air flow (EN 12831-1 6.3.3): from the air tightness n50
+  // and the envelope of the room.
   void infiltration() {
     const Zone& z = zone();
     const float n50 = p_.basics.N50;
@@ -312,14 +322,15 @@ class RoomCalculation {
     room_.Vinf = calc::single(vinf);
   }
 
-  // Step 13.
+  // Minimum external air flow from the minimum air change rate (default
+  // by country) and the room volume.
   void minimumAirFlow() {
     if (room_.Vda == 0) room_.Vda = (sprak() == 2 || sprak() == 3) ? 0.5f : 0.3f;
     if (room_.Vda > 2 || room_.Vda < 0.1f) warning(" nmin?  ");
     room_.Vmin = calc::single(room_.Vda * room_.Vr);
   }
 
-  // Step 14.
+  // Plausibility of the supply air temperatures.
   void supplyChecks() {
     const int tsu = zone().Tsuz;
     if (room_.Vsu > 0 && (tsu > 70 || tsu < 5)) warning(" Tsup?  ");
@@ -331,7 +342,8 @@ class RoomCalculation {
     }
   }
 
-  // Step 15.
+  // Supply air flows converted to their effect at the design external
+  // temperature.
   void effectiveFlows() {
     if (room_.Te < room_.Ti) {
       const float denominator = innerDifference(room_.Te);
@@ -343,7 +355,9 @@ class RoomCalculation {
     }
   }
 
-  // Steps 16 and 17.
+  // Ventilation heat loss (EN 12831-1 6.3.3): a room with an opening window
+  // or door takes the larger of infiltration and the minimum air flow not
+  // already supplied; the supply flows are added.
   void ventilation() {
     bool opening = room_.Vmecinf > 0;
     for (int j = 1; j <= room_.LineMax && !opening; ++j) {
@@ -356,7 +370,8 @@ class RoomCalculation {
     room_.Qvr = calc::single(room_.Vvr * p_.basics.Cpvol * innerDifference(room_.Te));
   }
 
-  // Step 18.
+  // Room result (EN 12831-1 6.2): transmission plus ventilation plus the
+  // heat-up allowance (6.3.4), less the gains; also per area and air change.
   void result() {
     room_.Qrh = calc::single(static_cast<float>(room_.Frh) * room_.Ar);
     room_.Qgain = calc::single(room_.Figain * room_.Ar);
