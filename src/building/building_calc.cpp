@@ -1,3 +1,9 @@
+// Design heat load of the building (EN 12831-1:2017, clause 6): checks the
+// input, calculates every room twice (the second time with the time constant
+// correction of the external temperature), and sums rooms and zones. The
+// ventilation loss of each zone (6.3.3) applies the simultaneity factor to
+// the rooms' minimum air flows.
+
 #include "building/building_calc.h"
 
 #include <algorithm>
@@ -29,7 +35,7 @@ class BuildingCalculation {
       result_.outcome = BuildingOutcome::NotSupported;
       return result_;
     }
-    b_.ResultsOk = 0;  // step 2
+    b_.ResultsOk = 0;  // valid again only when the run ends with a heat load
     const float previousQhl = p_.building.Qhl;
     messages_.assign(kMaxRoom + 1, {});
     try {
@@ -98,14 +104,15 @@ class BuildingCalculation {
     roomSink.notices.clear();
   }
 
-  // Step 1.
+  // Standards this calculation does not implement.
   bool unsupportedStandard() const {
     const std::string& title = s_.Stdrd.empty() ? std::string() : s_.Stdrd[0];
     return title.find("SIA 384.201 ") != std::string::npos ||
            title.find("Deutschland DIN EN 12831 Bbl 1:2008") != std::string::npos;
   }
 
-  // Step 3.
+  // A ground wall measured from a ground floor is only usable when a ground
+  // floor of about the same depth (within 0.3 m) exists.
   void groundWallCheck() {
     for (int i = 1; i <= kMaxComponent; ++i) {
       Component& wall = p_.components[static_cast<size_t>(i)];
@@ -119,7 +126,7 @@ class BuildingCalculation {
     }
   }
 
-  // Step 4.
+  // Every component used by a room must be correct.
   void componentCheck() {
     for (int i = 1; i <= kMaxComponent; ++i) {
       const Component& c = p_.components[static_cast<size_t>(i)];
@@ -128,12 +135,12 @@ class BuildingCalculation {
     }
   }
 
-  // Step 5.
+  // The basics must be correct.
   void basicsCheck() {
     if (b_.BasicsOk == 0) throw Stop{text(" Grundlagen inkorrekt", " Bases incorrectes")};
   }
 
-  // Step 6.
+  // Every room must belong to a zone.
   void zoneAssignmentCheck() {
     for (int r = 1; r <= kMaxRoom; ++r) {
       if (exists(room(r)) && room(r).RoomZone < 1) {
@@ -160,7 +167,7 @@ class BuildingCalculation {
     }
   }
 
-  // Step 7.
+  // Floor area, volume, envelope and air flows of each zone from its rooms.
   void zoneSums() {
     for (int z = 1; z <= zoneCount(); ++z) {
       Zone& zn = zone(z);
@@ -185,7 +192,7 @@ class BuildingCalculation {
     }
   }
 
-  // Step 8.
+  // Number of exposed facade orientations of each zone.
   void exposedFacades() {
     for (int z = 1; z <= zoneCount(); ++z) {
       bool exposed[9] = {};
@@ -200,14 +207,15 @@ class BuildingCalculation {
     }
   }
 
-  // Step 9.
+  // Simultaneity factor of the minimum air flows: applies to zones of several
+  // rooms.
   void simultaneity() {
     fiz_.assign(kMaxZone + 1, 1.0f);
     for (int z = 1; z <= zoneCount(); ++z)
       fiz_[static_cast<size_t>(z)] = zone(z).AnzRmez > 1 ? b_.Gleinat : 1.0f;
   }
 
-  // Step 10.
+  // Leakage coefficient of each zone by its exposed facades and height.
   void leakageCoefficients() {
     static constexpr float kTable[5][4] = {
         {0.03f, 0.05f, 0.08f, 0.11f},  // one exposed facade
@@ -235,7 +243,8 @@ class BuildingCalculation {
     }
   }
 
-  // Step 11.
+  // First pass over the rooms; from its heat loss coefficients, the time
+  // constant of each zone and the resulting external temperature correction.
   void firstPassAndTimeConstants() {
     std::vector<float> loss(kMaxZone + 1, 0.0f);  // H of each zone, W/K
     MessageSink& visible = roomEditor_ ? *roomEditor_ : firstPassSink_;
@@ -279,21 +288,21 @@ class BuildingCalculation {
     }
   }
 
-  // Step 12.
+  // Second pass over the rooms with the corrected external temperatures.
   void secondPass() {
     MessageSink quiet;
     for (int r = 1; r <= kMaxRoom; ++r)
       if (exists(room(r))) calcRoom(r, quiet);
   }
 
-  // Step 13.
+  // Every room must have calculated without error.
   void roomCheck() {
     for (int r = 1; r <= kMaxRoom; ++r)
       if (exists(room(r)) && room(r).RoomOk == 0)
         throw Stop{text(" inkorrekter Raum ", " Local incorrect ") + std::to_string(r)};
   }
 
-  // Step 14.
+  // Ventilation air flow and ventilation heat loss of each zone.
   void zoneVentilation() {
     const float cp = b_.Cpvol;
     for (int z = 1; z <= zoneCount(); ++z) {
@@ -316,7 +325,7 @@ class BuildingCalculation {
     }
   }
 
-  // Step 15.
+  // Zone sums of the building (zone 0).
   void buildingZoneSums() {
     Zone& t = zone(0);
     t.Arz = t.Vrz = t.Aenvz = t.Vsuz = t.Vmecz = t.Qhlz = t.Vvrz = t.Qvz = 0;
@@ -334,7 +343,7 @@ class BuildingCalculation {
     t.Nthz = t.Vrz > 0 ? t.Vvrz / t.Vrz : 0.0f;
   }
 
-  // Step 16.
+  // Room sums of the building (room 0).
   void buildingRoomSums() {
     Room& t = room(0);
     BuildingResults& g = p_.building;
@@ -372,7 +381,8 @@ class BuildingCalculation {
       calc::single(v);
   }
 
-  // Step 17.
+  // Design heat load of the building (EN 12831-1 6.2): transmission, zone
+  // ventilation and heat-up, less the gains.
   void heatLoad() {
     Room& t = room(0);
     p_.building.Qhl = calc::single(t.lines[0].Qtn + zone(0).Qvz + t.Qrh - t.Qgain);
@@ -380,7 +390,7 @@ class BuildingCalculation {
     t.Ftb = qtn > 0 ? calc::nearest16(static_cast<double>(100 * t.Qtb / qtn)) : int16_t{0};
   }
 
-  // Step 18.
+  // Envelope areas of the building by orientation, in total and per zone.
   void orientationAreas() {
     BuildingResults& g = p_.building;
     for (float& a : g.Aori) a = 0;
@@ -403,7 +413,7 @@ class BuildingCalculation {
     }
   }
 
-  // The mean external temperature of step 19 is weighted by the floor areas:
+  // The mean external temperature is weighted by the floor areas:
   // without rooms, or with rooms that have no floor area yet (a new project),
   // there is no building to report. The user is told so in the message line
   // instead of getting an arithmetic fault.
@@ -411,7 +421,7 @@ class BuildingCalculation {
     if (zone(0).Arz == 0) throw Stop{text(" Keine Räume mit Bodenfläche", " Aucun local avec surface")};
   }
 
-  // Step 19.
+  // Extreme and floor-area weighted mean temperatures of the building.
   void temperatures() {
     BuildingResults& g = p_.building;
     int temax = -100, temin = 100, tumax = -100, tumin = 100, tjmax = -100, tjmin = 100;
@@ -446,7 +456,7 @@ class BuildingCalculation {
     g.Tem = calc::nearest16(calc::divide(calc::single(weighted), zone(0).Arz));
   }
 
-  // Step 20.
+  // Transferred air into a room cannot exceed what the building is supplied.
   void airBalance() {
     const float limit = zone(0).Vsuz + zone(0).Vmecz + 20;
     for (int r = 1; r <= kMaxRoom; ++r) {
@@ -458,7 +468,8 @@ class BuildingCalculation {
     }
   }
 
-  // Step 23.
+  // A run ending with a heat load marks the results valid and the project
+  // modified when the heat load changed.
   void finish(float previousQhl) {
     const float qhl = p_.building.Qhl;
     if (qhl == 0) return;

@@ -40,12 +40,14 @@ struct BuildingCalcResult {
 };
 
 // Recalculates the building. The sink's error line receives the stop message
-// of steps 4, 5, 6, 13 and 20 (it is cleared when the run ends with a heat
-// load); run-time failures become notices. roomEditor, when given, receives
+// of the input checks (components, basics, zone assignment, rooms, air
+// balance; it is cleared when the run ends with a heat load); run-time
+// failures become notices. roomEditor, when given, receives
 // the messages of the first room pass as the room editor's lines would.
 BuildingCalcResult NcalcGeb(Session& session, MessageSink& sink, MessageSink* roomEditor = nullptr);
 
-// Deviation texts of step 21 (entries 0..6 of Abwei), for the given standard.
+// Deviation texts (entries 0..6 of Abwei) listing where the project departs
+// from the given standard.
 // Used by NcalcGeb; exposed for the building window and the tests.
 void ListDeviations(Session& session);
 
