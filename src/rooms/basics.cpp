@@ -1,3 +1,7 @@
+// Checks of the basics and the values derived from them for EN 12831-1:2017:
+// the weather station's design external temperature and altitude, the
+// volumetric heat capacity of air (6.3.3) and the altitude correction.
+
 #include "rooms/basics.h"
 
 #include <algorithm>
@@ -50,7 +54,7 @@ class BasicsCheck {
   void error(const std::string& both) { error(both, both); }
   const Zone& zone(int i) const { return zones_[static_cast<size_t>(i)]; }
 
-  // Step 1.
+  // A zone row with data needs its designation and its room range.
   void zoneRows() {
     for (int i = 1; i <= kMaxZone; ++i) {
       const Zone& z = zone(i);
@@ -67,7 +71,7 @@ class BasicsCheck {
     }
   }
 
-  // Step 2.
+  // The room ranges of two zones must not overlap.
   void overlaps() {
     for (int i = 1; i <= kMaxZone; ++i) {
       const Zone& a = zone(i);
@@ -88,7 +92,7 @@ class BasicsCheck {
     }
   }
 
-  // Step 3.
+  // Plausible range of the air tightness (n50, or q env,50 in Germany).
   void permeability() {
     const bool q50 = sprak() == 2;
     if (b_.N50 < 0.4f || b_.N50 > 12)
@@ -97,7 +101,7 @@ class BasicsCheck {
       sink_.addWarning(q50 ? " q env,50 ?  " : " n50 ?  ");
   }
 
-  // Step 4.
+  // Plausible range of the simultaneity factor.
   void simultaneity() {
     const float f = b_.Gleinat;
     if (f < 0.4f || f > 1) {
@@ -108,7 +112,9 @@ class BasicsCheck {
     if (warn) sink_.addWarning(" f i-z ?  ");
   }
 
-  // Step 5.
+  // Values taken from the chosen weather station: its design external
+  // temperature, mean annual temperature and altitude, and the volumetric
+  // heat capacity of air for the building's altitude.
   void derived() {
     StationList list = BuildStationList(s_.Stdrd, sprak());
     if (list.stations.empty()) calc::fail(calc::kIndexOutOfRange);
@@ -163,7 +169,8 @@ class BasicsCheck {
           " Te,Ref d'un autre standard : confirmer par Entrée ou saisir");
   }
 
-  // Step 7.
+  // Correction of the design external temperature for the building's
+  // altitude above the station.
   void altitudeCorrection() {
     const int href = b_.Humst;
     const int hbuild = b_.Hum;
@@ -176,7 +183,7 @@ class BasicsCheck {
     b_.Dthum = dth;
   }
 
-  // Step 8.
+  // Number of zones in use; a zone row inside them must not be empty.
   void emptyRows() {
     b_.ZoneCount = HighestUsedZone(s_.project);
     for (int i = 1; i <= b_.ZoneCount; ++i) {
