@@ -1,3 +1,7 @@
+// U-value of one component: windows after EN ISO 10077-1, layered
+// constructions after EN ISO 6946, floors and walls against ground after
+// EN ISO 13370; entered U, Psi and Chi values are checked for plausibility.
+
 #include "components/component_calc.h"
 
 #include "components/calc_context.h"
@@ -44,7 +48,8 @@ void finalChecks(CalcContext& ctx, CalcMode mode) {
   }
 }
 
-// Steps 2 to 7; false when a method ended the call early.
+// Calculates by the component's method (window, entered value, layers,
+// ground) and runs the final checks; false when a method ended the call early.
 bool calculate(CalcContext& ctx, CalcMode mode) {
   Component& c = ctx.c;
   if (c.Bauteilbez.empty() && c.K != 0) ctx.warning(" Bez.?  ", " Nom ?  ");

@@ -1,4 +1,4 @@
-// Floors and walls against ground after ISO 13370 (second stage after the
+// Floors and walls against ground after EN ISO 13370 (second stage after the
 // layer calculation), and the checks of entered U, Psi and Chi values.
 #include <cmath>
 

@@ -1,5 +1,5 @@
-// Layered construction in one or two sections: surface resistances, layer
-// resistances (with unventilated air layers after EN ISO 6946) and the
+// Layered construction in one or two sections after EN ISO 6946: surface
+// resistances, layer resistances (with unventilated air layers) and the
 // upper/lower limit method for two sections.
 #include <cmath>
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 // A code as the error line shows it: one leading blank for a non-negative code.
 std::string codeText(int code) { return code >= 0 ? " " + std::to_string(code) : std::to_string(code); }
 
-// Surface resistances: the Rse error and the non-standard warnings. Limits
+// Surface resistances (EN ISO 6946): the Rse error and the non-standard warnings. Limits
 // are compared in single precision, as the values were typed: Rse = 0.0399
 // lies in its band and Rse = 0.03 is not below 0.03.
 void checkSurfaceResistances(CalcContext& ctx) {
@@ -35,7 +35,7 @@ void countLayers(Component& c) {
   }
 }
 
-// Heat transfer coefficient ha of an unventilated air layer of thickness d > 0
+// Heat transfer coefficient ha (EN ISO 6946) of an unventilated air layer of thickness d > 0
 // by the markers in the material's designation; false when it has none.
 bool airLayerHa(const std::string& designation, double d, double& ha) {
   ha = quot(0.025, d);
@@ -76,7 +76,8 @@ void sectionResistances(CalcContext& ctx, int s, float lambdaEq[kMaxLayer + 1][2
   }
 }
 
-// Upper and lower limit of two sections side by side, and K from both.
+// Upper and lower limit of the thermal resistance (EN ISO 6946) of two
+// sections side by side, and K from their mean.
 void twoSections(CalcContext& ctx, const float lambdaEq[kMaxLayer + 1][2]) {
   Component& c = ctx.c;
   const double fa1 = c.Fa1;
