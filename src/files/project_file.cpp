@@ -485,7 +485,8 @@ bool readRooms(ItemReader& r, Project& p, int version) {
   }
 }
 
-// Steps 1 to 11; false on a read error (the reader holds its description).
+// Reads the file head, catalog, project data, components, standard text,
+// basics, zones, rooms and deviation texts; false on a read error (the reader holds its description).
 bool readBody(ItemReader& r, Session& s, ProjectReadResult& result) {
   Project& p = s.project;
   for (int code = 1; code <= kMaxMaterial; ++code) p.materials[code] = Material{};
@@ -564,7 +565,7 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
   }
   AppState& app = session.app;
   const int sprak = session.settings.Sprak;
-  // Step 13: the main window's file line.
+  // The main window's file line.
   result.fileLine = tr(sprak, "Datei  ", "Fichier  ") + app.DlgPath +
                     tr(sprak,
                        "  ge\xC3\xB6"
@@ -579,11 +580,11 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
                    "La liste des remarques masqu\xC3\xA9"
                    "es est illisible et a \xC3\xA9t\xC3\xA9 ignor\xC3\xA9"
                    "e"));
-  // Step 14: results of another version or program are not current.
+  // Results of another version or program are not current.
   if (app.FileHead != app.Titel) session.project.basics.ResultsOk = 0;
-  // Step 15: the import finishes its own work.
+  // The import finishes its own work.
   result.needsImportPostProcessing = app.ImportOpt != 0;
-  // Step 16: files of older versions of this program need their rooms recalculated.
+  // Files of older versions of this program need their rooms recalculated.
   if (!result.isDolp && result.version < 53) {
     sink.notify(
         tr(sprak,
@@ -595,7 +596,7 @@ ProjectReadResult ReadProjectBytes(Session& session, std::string_view cp1252Byte
     // BasicsOk and ResultsOk (FinishProjectRead).
     result.needsRoomRecalc = true;
   }
-  // Step 17.
+  // The project now carries the file's name and is unmodified.
   DeriveFileTitle(app);
   app.Modified = 0;
   result.ok = true;

@@ -82,7 +82,7 @@ void DeriveFileTitle(AppState& app);
 // "AUTOSAVE" in any case, ProjectPath ending in ".DH" in any case.
 bool SaveNameAccepted(const AppState& app);
 
-// Save as, step 1: the name proposed when ProjectPath does not end in ".DH"
+// Save as: the name proposed when ProjectPath does not end in ".DH"
 // (ProposedProjectName & ".dh" in the start folder of PathW); ProjectPath otherwise.
 std::string ProposedSaveAsPath(const Session& session);
 // The PDF file proposed for the reports: beside the project's file, with its

@@ -154,17 +154,17 @@ StandardOpenResult OpenStandardBytes(Session& session, std::string_view cp1252By
   StandardOpenResult result;
   result.unloadBasicsWindow = true;
   Basics& b = session.project.basics;
-  // Step 2: empty the text, the reference station must be chosen again.
+  // Empty the text; the reference station must be chosen again.
   session.Stdrd.assign(kStdrdLines, std::string());
   b.StationBase = 0;
   b.Station = 0;
   // A design temperature typed or read under the previous standard is not
   // used silently under the new one.
   if (b.Tenorm != 0) b.TenormUnconfirmed = true;
-  // Step 7 (its data part) holds on failure too: the basics refer to the old text.
+  // Basics and results are invalid even when loading fails: they refer to the old text.
   b.BasicsOk = 0;
   b.ResultsOk = 0;
-  // Step 3.
+  // Load the file.
   std::string description;
   if (!LoadStandardLines(cp1252Bytes, session.Stdrd, description, session.settings.Sprak)) {
     sink.setError(
@@ -173,18 +173,18 @@ StandardOpenResult OpenStandardBytes(Session& session, std::string_view cp1252By
         path + ": " + description);
     return result;
   }
-  // Step 4.
+  // The country of the standard, from its first line.
   int16_t sprak = 0;
   if (StandardSprak(session.Stdrd, sprak)) session.settings.Sprak = sprak;
   const int lang = session.settings.Sprak;
-  // Step 5.
+  // The main window's file line.
   result.fileLine = tr(lang, "Datei  ", "Fichier  ") + path +
                     tr(lang,
                        "  ge\xC3\xB6"
                        "ffnet      ",
                        "  ouvert      ") +
                     session.Stdrd[0];
-  // Step 6.
+  // Basics already entered must be checked against the new standard.
   if (b.N50 > 0) {
     sink.notify(tr(lang, "Kontrollieren Sie die Eingaben von Men\xC3\xBC Grundlagen !",
                    "Contr\xC3\xB4lez les entr\xC3\xA9"

@@ -65,7 +65,7 @@ struct StandardOpenResult {
   bool unloadBasicsWindow = false;  // frmGrundlagen lists the stations of the old text: close it
 };
 
-// OpenStandardFile after the dialog (steps 2 to 7): empties all 8501 lines,
+// OpenStandardFile once the user has chosen the file: empties all 8501 lines,
 // unsets the station (StationBase = Station = 0), loads the file, Sprak = its
 // line 1, the file line, the notice about the basics when N50 > 0, BasicsOk =
 // ResultsOk = 0. On a read error the lines read so far stay and Sprak is not
