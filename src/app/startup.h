@@ -23,7 +23,7 @@ struct StartupResult {
   bool deliveredSettingsOffered = false;
 };
 
-// Start-up steps 3 to 6: Userh.txt, the material catalog of the language
+// The files read at start-up: Userh.txt, the material catalog of the language
 // (Catmat.txt for Sprak 1, else Baukat.txt) and the standard data file of
 // Sprak, from the folders file_places.h decides; Titel = "MIRTA-54". Stops at
 // the first file that cannot be opened or read. deliveredSettings: read the

@@ -1,4 +1,4 @@
-// Design heat load of the building (EN 12831-1:2017, clause 6): checks the
+// Design heat load of the building (EN 12831-1:2017): checks the
 // input, calculates every room twice (the second time with the time constant
 // correction of the external temperature), and sums rooms and zones. The
 // ventilation loss of each zone (6.3.3) applies the simultaneity factor to
@@ -381,7 +381,7 @@ class BuildingCalculation {
       calc::single(v);
   }
 
-  // Design heat load of the building (EN 12831-1 6.2): transmission, zone
+  // Design heat load of the building (EN 12831-1): transmission, zone
   // ventilation and heat-up, less the gains.
   void heatLoad() {
     Room& t = room(0);

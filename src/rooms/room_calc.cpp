@@ -1,6 +1,6 @@
-// Design heat load of one room (EN 12831-1:2017, clause 6): transmission
+// Design heat load of one room (EN 12831-1:2017): transmission
 // heat loss (6.3.2), ventilation heat loss (6.3.3), heat-up allowance (6.3.4)
-// and the room result (6.2). Ground floors and walls use EN ISO 13370.
+// and the room result. Ground floors and walls use EN ISO 13370.
 
 #include "rooms/room_calc.h"
 
@@ -370,7 +370,7 @@ class RoomCalculation {
     room_.Qvr = calc::single(room_.Vvr * p_.basics.Cpvol * innerDifference(room_.Te));
   }
 
-  // Room result (EN 12831-1 6.2): transmission plus ventilation plus the
+  // Room result (EN 12831-1): transmission plus ventilation plus the
   // heat-up allowance (6.3.4), less the gains; also per area and air change.
   void result() {
     room_.Qrh = calc::single(static_cast<float>(room_.Frh) * room_.Ar);

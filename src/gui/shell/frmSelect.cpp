@@ -103,7 +103,7 @@ frmSelect::frmSelect(Session& session, DialogProvider& dialogs, QWidget* parent)
   registerWindows(*windows_);
   buildWidgets();
   buildMenus();
-  // Step 1: the window sees keys first; cmdExit is the cancel button.
+  // The window sees keys first; cmdExit is the cancel button.
   keys_ =
       new KeyPreview(this, [this](QWidget* target, QKeyEvent* event) { return handleKey(target, event); });
   keys_->setCancelButton(cmdExit);

@@ -33,9 +33,9 @@ class frmSelect final : public QMainWindow, public Shell {
   frmSelect(Session& session, DialogProvider& dialogs, QWidget* parent = nullptr);
   ~frmSelect() override;
 
-  // Start-up steps 1 to 8; arguments are the command-line arguments after the
-  // program name. false: start-up failed, the message was shown and the
-  // window is closed (StartFailed = -1).
+  // Loads the start-up files and opens a project named on the command line; arguments are the command-line
+  // arguments after the program name. false: start-up failed, the message was shown and the window is closed
+  // (StartFailed = -1).
   bool startUp(const QStringList& arguments);
 
   // Shell

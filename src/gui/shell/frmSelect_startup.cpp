@@ -1,4 +1,5 @@
-// Start-up of the main window (steps 1 to 8).
+// Start-up of the main window: settings, catalog and standard files, the
+// project named on the command line, the autosave clock.
 #include <QLabel>
 
 #include "app/startup.h"
@@ -12,10 +13,10 @@ namespace mirta::gui {
 
 bool frmSelect::startUp(const QStringList& arguments) {
   AppState& app = session_.app;
-  // Step 2: the command line, taken for step 7.
+  // The command line, for the project to open once the files are loaded.
   const std::string argument = arguments.isEmpty() ? std::string() : ss(arguments.first());
 
-  // Steps 3 to 6.
+  // Settings, material catalog and standard data file.
   StartupResult loaded = LoadStartupFiles(session_);
   if (!loaded.ok && loaded.deliveredSettingsOffered) {
     // The user's own settings are damaged: they stay as they are; the
@@ -38,13 +39,13 @@ bool frmSelect::startUp(const QStringList& arguments) {
   if (!loaded.notice.empty()) dialogs_.inform(this, qs(app.Titel), qs(loaded.notice), Icon::Warning);
   lblCopyright->setText(QString::fromUtf8("© Zelmorik  ·  MIRTA-54  ·  EN 12831-1"));
 
-  // Step 7.
+  // A project named on the command line is opened.
   const std::string project = ProjectArgument(argument);
   if (!project.empty()) {
     openPath(project);
   }
 
-  // Step 8.
+  // The autosave clock starts now.
   app.AutosaveRun = 0;
   app.AutosaveMin = static_cast<int16_t>(minuteOfDay());
   refreshCaptions();
