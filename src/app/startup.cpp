@@ -5,6 +5,7 @@
 #include "files/file_places.h"
 #include "files/settings_file.h"
 #include "files/standard_file.h"
+#include "model/calc_method.h"
 #include "model/text.h"
 
 namespace mirta {
@@ -69,7 +70,7 @@ CatalogLoadResult LoadAnotherCatalog(Session& session, const std::string& path) 
   // ground components must be recalculated in any case.
   for (int i = 1; i <= kMaxComponent; ++i) {
     Component& c = session.project.components[i];
-    if (c.Wahl == 0 || c.Wahl == 5) c.Status = 0;
+    if (hasLayers(methodOf(c))) c.Status = 0;
   }
   session.project.basics.ResultsOk = 0;
   if (result.ok)

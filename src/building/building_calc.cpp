@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "rooms/calc_fault.h"
 #include "rooms/room_calc.h"
@@ -17,9 +18,6 @@
 namespace mirta {
 
 namespace {
-
-constexpr int kPsi = 3;
-constexpr int kChi = 4;
 
 struct Stop {
   std::string message;
@@ -116,11 +114,12 @@ class BuildingCalculation {
   void groundWallCheck() {
     for (int i = 1; i <= kMaxComponent; ++i) {
       Component& wall = p_.components[static_cast<size_t>(i)];
-      if (wall.Wahl != 5 || wall.Erdwahl != 3) continue;
+      if (methodOf(wall) != CalcMethod::Ground || wall.Erdwahl != 3) continue;
       bool found = false;
       for (int j = 1; j <= kMaxComponent && !found; ++j) {
         const Component& floor = p_.components[static_cast<size_t>(j)];
-        found = j != i && floor.Wahl == 5 && floor.Erdwahl < 3 && std::fabs(floor.Deq - wall.Deqb) < 0.3f;
+        found = j != i && methodOf(floor) == CalcMethod::Ground && floor.Erdwahl < 3 &&
+                std::fabs(floor.Deq - wall.Deqb) < 0.3f;
       }
       if (!found) wall.Status = 0;
     }
@@ -200,7 +199,8 @@ class BuildingCalculation {
         for (int j = 1; j <= std::min<int>(rm.LineMax, kMaxLine); ++j) {
           const RoomLine& line = rm.lines[static_cast<size_t>(j)];
           const Component* c = component(line.Art);
-          if (line.Ori >= 1 && line.Ori <= 8 && c && c->B == 1 && c->Wahl < 3) exposed[line.Ori] = true;
+          if (line.Ori >= 1 && line.Ori <= 8 && c && c->B == 1 && methodOf(*c) < CalcMethod::EnteredPsi)
+            exposed[line.Ori] = true;
         }
       });
       zone(z).Anzfas = static_cast<int16_t>(std::count(exposed + 1, exposed + 9, true));
@@ -371,8 +371,8 @@ class BuildingCalculation {
         if (line.Art < 1 || line.Art > kMaxComponent) continue;
         Component& comp = p_.components[static_cast<size_t>(line.Art)];
         comp.Asum += line.Lt * line.Bh * line.Anz - line.Aab;
-        if (comp.Wahl == kPsi) comp.Lsum += line.Lt * line.Anz;
-        if (comp.Wahl == kChi) comp.Lsum += line.Anz;
+        if (methodOf(comp) == CalcMethod::EnteredPsi) comp.Lsum += line.Lt * line.Anz;
+        if (methodOf(comp) == CalcMethod::EnteredChi) comp.Lsum += line.Anz;
         comp.Qtsum += line.Qtn;
       }
     }

@@ -5,6 +5,7 @@
 #include "components/component_calc.h"
 
 #include "components/calc_context.h"
+#include "model/calc_method.h"
 #include "model/text.h"
 
 namespace mirta {
@@ -24,7 +25,7 @@ bool isDoorDesignation(std::string_view designation) {
 }
 
 int16_t doorFlag(const Component& c) {
-  const bool opaque = c.Wahl == 0 || (c.Wahl == 2 && c.G == 0);
+  const bool opaque = methodOf(c) == CalcMethod::Layers || (methodOf(c) == CalcMethod::EnteredU && c.G == 0);
   return opaque && isDoorDesignation(c.Bauteilbez) ? 1 : 0;
 }
 
@@ -42,7 +43,7 @@ void finalChecks(CalcContext& ctx, CalcMode mode) {
   }
   if (c.G > 0 && c.Fa1 <= 0) ctx.error(" Wenn g>0 ist, muss Ff>0 sein.", " Si g>0, il faut que Ff>0");
   c.Tuer = doorFlag(c);
-  const bool exposed = c.B == 1 && c.Wahl != 3 && c.Wahl != 4 && c.Tuer == 0 && c.G == 0 && c.K > 0.405f;
+  const bool exposed = c.B == 1 && !isPsiOrChi(methodOf(c)) && c.Tuer == 0 && c.G == 0 && c.K > 0.405f;
   if (((c.B > 0 && c.K > 2.405f) || exposed) && c.K > 0 && c.K < 25) {
     ctx.warning(" Komfort/Feuchteschutz?  ", " Confort/humidité?  ");
   }
@@ -56,11 +57,11 @@ bool calculate(CalcContext& ctx, CalcMode mode) {
   c.Kukon = 0;
   c.Ro = 0;
   c.Ru = 0;
-  if (c.Wahl == 1 && !components_detail::windowCalculation(ctx)) return false;
-  if (c.Wahl >= 2 && c.Wahl <= 4) components_detail::enteredValueChecks(ctx);
-  if (c.Wahl == 0 || c.Wahl == 5) {
+  if (methodOf(c) == CalcMethod::Window && !components_detail::windowCalculation(ctx)) return false;
+  if (isEnteredValue(methodOf(c))) components_detail::enteredValueChecks(ctx);
+  if (hasLayers(methodOf(c))) {
     components_detail::layerCalculation(ctx);
-    if (c.Wahl == 5 && !components_detail::groundCalculation(ctx)) return false;
+    if (methodOf(c) == CalcMethod::Ground && !components_detail::groundCalculation(ctx)) return false;
   }
   finalChecks(ctx, mode);
   return true;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "model/text.h"
 
@@ -79,7 +80,7 @@ int methodIndex(const Component& c) { return c.Wahl + c.Erdwahl; }
 
 void applyMethodIndex(Component& c, int index) {
   if (index > 5) {
-    c.Wahl = 5;
+    setMethod(c, CalcMethod::Ground);
     c.Erdwahl = static_cast<int16_t>(index - 5);
   } else {
     c.Wahl = static_cast<int16_t>(index);
@@ -88,22 +89,22 @@ void applyMethodIndex(Component& c, int index) {
 }
 
 void applyMethodForcedValues(Component& c) {
-  switch (c.Wahl) {
-    case 0:
+  switch (methodOf(c)) {
+    case CalcMethod::Layers:
       c.G = 0;
       break;
-    case 2:
+    case CalcMethod::EnteredU:
       c.R[0][0] = c.R[10][0] = 0;
       c.Anzschicht = 0;
       break;
-    case 3:
-    case 4:
+    case CalcMethod::EnteredPsi:
+    case CalcMethod::EnteredChi:
       c.G = 0;
       c.Fa1 = 0;
       c.R[0][0] = c.R[10][0] = 0;
       c.Anzschicht = 0;
       break;
-    case 5:
+    case CalcMethod::Ground:
       c.G = 0;
       if (c.Erdwahl == 0 || c.Erdwahl == 3) c.Drand = c.Dn = c.Rn = 0;
       if (c.Erdwahl <= 2) c.Deqb = 0;
@@ -117,7 +118,7 @@ void applyMethodForcedValues(Component& c) {
 
 std::string componentValueText(const Component& c, char decimalSep) {
   if (c.K == 0) return "";
-  if (c.Wahl >= 2 && c.Wahl <= 4) return plainNumber(std::floor(c.K * 10000.0 + 0.5) / 10000.0, decimalSep);
+  if (isEnteredValue(methodOf(c))) return plainNumber(std::floor(c.K * 10000.0 + 0.5) / 10000.0, decimalSep);
   return c.K >= 0.3f ? FormatNum(c.K, 5, 2, decimalSep) : FormatNum(c.K, 6, 3, decimalSep);
 }
 
@@ -140,7 +141,7 @@ std::string layerResistanceText(float value, char decimalSep) { return FormatNum
 
 double section2Fraction(const Component& c) { return std::floor((1.0 - c.Fa1) * 10000.0 + 0.5) / 10000.0; }
 
-bool section2Visible(const Component& c) { return c.Fa1 > 0 && (c.Wahl == 0 || c.Wahl == 5); }
+bool section2Visible(const Component& c) { return c.Fa1 > 0 && hasLayers(methodOf(c)); }
 
 double equivalentThicknessShown(const Component& c) { return std::floor(c.Deq * 100.0 + 0.5) / 100.0; }
 

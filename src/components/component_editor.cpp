@@ -5,6 +5,7 @@
 
 #include "components/component_display.h"
 #include "files/cp1252.h"
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "model/text.h"
 
@@ -15,13 +16,13 @@ EditorGroups editorGroups(const Component& c, int sprak) {
   g.valueCaption = "U [W/m2K]";
   g.fractionCaption = sprak == 1 ? "Fraction" : "Anteil";
   g.deqCaption = "d f [m]";
-  switch (c.Wahl) {
-    case 0:
-    case 5:
+  switch (methodOf(c)) {
+    case CalcMethod::Layers:
+    case CalcMethod::Ground:
       g.layers = true;
       g.fraction = true;
       g.section2 = section2Visible(c);
-      if (c.Wahl == 5) {
+      if (methodOf(c) == CalcMethod::Ground) {
         g.ground = true;
         g.groundFloor = c.Erdwahl <= 2;
         g.groundWall = c.Erdwahl == 3;
@@ -30,21 +31,21 @@ EditorGroups editorGroups(const Component& c, int sprak) {
         if (c.Erdwahl == 3) g.deqCaption = "dw [m]";
       }
       break;
-    case 1:
+    case CalcMethod::Window:
       g.window = true;
       g.g = true;
       break;
-    case 2:
+    case CalcMethod::EnteredU:
       g.g = true;
       g.fraction = true;
       g.fractionCaption = "     Ff";
       g.valueEditable = true;
       break;
-    case 3:
+    case CalcMethod::EnteredPsi:
       g.valueEditable = true;
       g.valueCaption = "Psi [W/mK]";
       break;
-    case 4:
+    case CalcMethod::EnteredChi:
       g.valueEditable = true;
       g.valueCaption = "Chi [W/K]";
       break;
@@ -83,7 +84,7 @@ std::optional<double> proposedValue(const Component& c, ProposedField field) {
       if (c.Bbo == 0) return 1.0;
       return std::nullopt;
     case ProposedField::Ff:
-      if (c.Wahl == 2 && c.Fa1 <= 0 && c.G > 0) return 0.75;
+      if (methodOf(c) == CalcMethod::EnteredU && c.Fa1 <= 0 && c.G > 0) return 0.75;
       return std::nullopt;
   }
   return std::nullopt;
@@ -103,7 +104,7 @@ std::string unstorableCharacter(const std::string& typed) {
 void afterBStored(Component& c) {
   if (!(c.B >= 0)) c.B = 0;
   if (c.B > 1) c.B = 1;
-  if (c.B == 1 && (c.Wahl == 0 || c.Wahl == 5) && c.R[10][0] == 0) c.R[10][0] = 0.04f;
+  if (c.B == 1 && hasLayers(methodOf(c)) && c.R[10][0] == 0) c.R[10][0] = 0.04f;
 }
 
 float fractionToStore(double typed) {

@@ -6,6 +6,7 @@
 
 #include "components/component_calc.h"
 #include "components/component_editor.h"
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "model/text.h"
 
@@ -36,7 +37,9 @@ std::vector<ComponentListRow> componentListRows(const Project& project, int desi
     if (!c.isDefined()) continue;
     std::string line = text::padLeft(std::to_string(n), 3) + " ";
     line += text::left(c.Bauteilbez + kFill, static_cast<size_t>(designationWidth));
-    line += c.Wahl == 3 ? " L" : c.Wahl == 4 ? " P" : "  ";
+    line += methodOf(c) == CalcMethod::EnteredPsi   ? " L"
+            : methodOf(c) == CalcMethod::EnteredChi ? " P"
+                                                    : "  ";
     line += FormatNum(c.K, 5, 2, decimalSep);
     line += FormatNum(c.B, 7, 2, decimalSep);
     line += c.G > 0 ? FormatNum(c.G, 6, 2, decimalSep) : std::string("   .  ");

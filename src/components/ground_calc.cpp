@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/calc_context.h"
+#include "model/calc_method.h"
 #include "model/text.h"
 
 namespace mirta::components_detail {
@@ -14,7 +15,9 @@ constexpr double kPi = 3.1416;  // the value of pi used by the ground formulas
 bool floorWithEquivalentThickness(const Project& project, float deqb) {
   for (int k = 1; k <= kMaxComponent; ++k) {
     const Component& f = project.components[static_cast<size_t>(k)];
-    if (f.Wahl == 5 && f.Erdwahl < 3 && std::fabs(static_cast<double>(deqb) - f.Deq) < 0.15) return true;
+    if (methodOf(f) == CalcMethod::Ground && f.Erdwahl < 3 &&
+        std::fabs(static_cast<double>(deqb) - f.Deq) < 0.15)
+      return true;
   }
   return false;
 }
@@ -111,7 +114,7 @@ bool groundCalculation(CalcContext& ctx) {
 
 void enteredValueChecks(CalcContext& ctx) {
   Component& c = ctx.c;
-  if (c.Wahl == 2) {
+  if (methodOf(c) == CalcMethod::EnteredU) {
     if ((c.G == 0 && c.Fa1 > 0) || (c.G > 0 && c.Fa1 == 0)) ctx.error(" g <--> Ff ???");
     const std::string name = text::upper(c.Bauteilbez);
     const bool windowName = text::startsWith(name, "FE") || text::startsWith(name, "AF") ||

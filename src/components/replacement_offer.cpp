@@ -5,6 +5,7 @@
 
 #include "components/component_calc.h"
 #include "components/component_editor.h"
+#include "model/calc_method.h"
 #include "model/messages.h"
 
 namespace mirta {
@@ -80,9 +81,9 @@ double replacementOldValue(const Component& c, ReplaceField field) {
     case ReplaceField::Psig:
       return valueOf(c, field);
     case ReplaceField::G:
-      return c.Wahl == 1 || c.Wahl == 2 ? c.G : 0.0;
+      return methodOf(c) == CalcMethod::Window || methodOf(c) == CalcMethod::EnteredU ? c.G : 0.0;
     case ReplaceField::U:
-      return c.Wahl == 2 ? c.K : 0.0;
+      return methodOf(c) == CalcMethod::EnteredU ? c.K : 0.0;
   }
   return 0;
 }
@@ -107,13 +108,14 @@ std::optional<ReplacementOffer> replacementOffer(const Project& project, int cur
     case ReplaceField::Ug:
     case ReplaceField::Uf:
     case ReplaceField::Psig:
-      if (c.Wahl != 1) return std::nullopt;
+      if (methodOf(c) != CalcMethod::Window) return std::nullopt;
       break;
     case ReplaceField::G:
-      if ((c.Wahl != 1 && c.Wahl != 2) || !(now > 0)) return std::nullopt;
+      if ((methodOf(c) != CalcMethod::Window && methodOf(c) != CalcMethod::EnteredU) || !(now > 0))
+        return std::nullopt;
       break;
     case ReplaceField::U:
-      if (c.Wahl != 2 || !(c.G > 0)) return std::nullopt;
+      if (methodOf(c) != CalcMethod::EnteredU || !(c.G > 0)) return std::nullopt;
       break;
   }
   ReplacementOffer offer;

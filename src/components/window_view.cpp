@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "model/calc_method.h"
+
 namespace mirta {
 
 std::vector<FrontViewRect> windowFrontView(const Component& c) {
   const double bw = c.Bmau, hw = c.Hmau, bg = c.Bglas, hg = c.Hglas;
   const int ng = c.Anzglas;
-  if (c.Wahl != 1 || ng <= 0 || !(hg <= hw) || !(bg * ng <= bw)) return {};
+  if (methodOf(c) != CalcMethod::Window || ng <= 0 || !(hg <= hw) || !(bg * ng <= bw)) return {};
 
   constexpr double s = kFrontViewScale;
   const double top = kFrontViewBottom - s * hw;

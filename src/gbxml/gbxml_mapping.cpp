@@ -8,6 +8,7 @@
 #include "components/component_calc.h"
 #include "files/cp1252.h"
 #include "gbxml/gbxml_geometry.h"
+#include "model/calc_method.h"
 #include "model/text.h"
 #include "rooms/basics.h"
 
@@ -371,7 +372,7 @@ class Mapper {
     const std::string suffix = " (" + neighbourLabel(n, part) + ")";
     const std::string name = safeName(src.name);
     c.Bauteilbez = text::left(name, 81 - std::min<size_t>(80, text::length(suffix))) + suffix;
-    c.Wahl = 2;
+    setMethod(c, CalcMethod::EnteredU);
     c.B = n == Neighbour::Heated ? 0.0f : n == Neighbour::Unheated ? kUnheatedB : 1.0f;
     ComponentEntry entry;
     entry.number = number;

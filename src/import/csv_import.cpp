@@ -4,6 +4,7 @@
 #include "files/cp1252.h"
 #include "files/file_io.h"
 #include "import/layer_block.h"
+#include "model/calc_method.h"
 #include "model/numeric.h"
 
 namespace mirta {
@@ -82,7 +83,7 @@ class CsvReader {
       Component& k = comp(c);
       text(l, kDesignationWidth, k.Bauteilbez);
       value(l + 2, kValueWidth, k.K);
-      k.Wahl = c == 46 ? 4 : 3;
+      setMethod(k, c == 46 ? CalcMethod::EnteredChi : CalcMethod::EnteredPsi);
       k.B = 1;
       designationOnlyWithValue(c);
     }
@@ -105,7 +106,7 @@ class CsvReader {
   void readLayered(int c, size_t l, bool twoSections, LayerNumbering numbering, bool fresh = true) {
     if (fresh) replace(c);
     Component& k = comp(c);
-    k.Wahl = 0;
+    setMethod(k, CalcMethod::Layers);
     text(l + 1, kDesignationWidth, k.Bauteilbez);
     LayerBlock first = readLayerBlock(src_, l + 2);
     k.R[0][0] = first.rsi;
@@ -125,7 +126,7 @@ class CsvReader {
   void readWindowValues(int c, size_t l) {
     replace(c);
     Component& k = comp(c);
-    k.Wahl = 2;
+    setMethod(k, CalcMethod::EnteredU);
     text(l + 1, kDesignationWidth, k.Bauteilbez);
     value(l + 3, kValueWidth, k.K);
     value(l + 4, kValueWidth, k.G);
@@ -140,7 +141,7 @@ class CsvReader {
     for (int c = 36; c <= 40; ++c) {
       replace(c);
       Component& k = comp(c);
-      k.Wahl = 2;
+      setMethod(k, CalcMethod::EnteredU);
       text(l, kDesignationWidth, k.Bauteilbez);
       size_t v = c == 36 ? l + 1 : l + 2;
       value(v, kValueWidth, k.K);
@@ -156,7 +157,7 @@ class CsvReader {
   void readEnteredU(int c, size_t l) {
     replace(c);
     Component& k = comp(c);
-    k.Wahl = 2;
+    setMethod(k, CalcMethod::EnteredU);
     text(l + 1, kDesignationWidth, k.Bauteilbez);
     value(l + 3, kValueWidth, k.K);
     value(l + 4, kValueWidth, k.B);
@@ -171,7 +172,7 @@ class CsvReader {
     for (int c = 20; c <= 31; ++c) value(838 + static_cast<size_t>(c - 20), 14, comp(c).K);
     for (int c = 20; c <= 31; ++c) {
       value(850 + static_cast<size_t>(c - 20), kValueWidth, comp(c).B);
-      comp(c).Wahl = 2;
+      setMethod(comp(c), CalcMethod::EnteredU);
     }
   }
 
@@ -179,7 +180,7 @@ class CsvReader {
   void readComponent32To35(int c, size_t l) {
     replace(c);
     Component& k = comp(c);
-    k.Wahl = 2;
+    setMethod(k, CalcMethod::EnteredU);
     text(l + 1, kDesignationWidth, k.Bauteilbez);
     value(l + 2, kValueWidth, k.K);
     value(l + 4, kValueWidth, k.B);

@@ -6,6 +6,7 @@
 #include "lint/lint.h"
 #include "lint/material_groups.h"
 #include "lint/rule_support.h"
+#include "model/calc_method.h"
 
 namespace mirta::lint::detail {
 namespace {
@@ -35,7 +36,7 @@ std::optional<WindowProblem> windowProblem(const Component& c) {
   if (uw < kUwMin || uw > kUwMax)
     return WindowProblem{uw, "W/m2K", "Uw " + num(uw, 2) + " W/m2K liegt ausserhalb 0.5..6.0",
                          "Uw " + num(uw, 2) + " W/m2K est hors de 0.5..6.0"};
-  if (c.Wahl != 1) return std::nullopt;
+  if (methodOf(c) != CalcMethod::Window) return std::nullopt;
   if (c.Uglas < kUgMin || c.Uglas > kUgMax)
     return WindowProblem{c.Uglas, "W/m2K",
                          "Ug " + num(c.Uglas, 2) + " W/m2K der Verglasung liegt ausserhalb 0.4..5.9",
@@ -58,7 +59,7 @@ std::optional<WindowProblem> windowProblem(const Component& c) {
 
 void windowRule(Checker& ck, int n) {
   const Component& c = ck.p.components[static_cast<size_t>(n)];
-  const bool window = c.Wahl == 1 || (c.Wahl == 2 && c.G > 0);
+  const bool window = methodOf(c) == CalcMethod::Window || (methodOf(c) == CalcMethod::EnteredU && c.G > 0);
   if (!window || c.K == 0) return;
   auto problem = windowProblem(c);
   if (!problem) return;
@@ -72,7 +73,9 @@ void windowRule(Checker& ck, int n) {
 
 void wallRule(Checker& ck, int n, bool usedAsWall) {
   const Component& c = ck.p.components[static_cast<size_t>(n)];
-  const bool opaque = (c.Wahl == 0 || c.Wahl == 2 || c.Wahl == 5) && c.G == 0 && c.Tuer == 0;
+  const bool opaque = (methodOf(c) == CalcMethod::Layers || methodOf(c) == CalcMethod::EnteredU ||
+                       methodOf(c) == CalcMethod::Ground) &&
+                      c.G == 0 && c.Tuer == 0;
   if (!usedAsWall || !opaque || c.K == 0) return;
   if (c.K <= kWallUMax && c.K >= kWallUMin) return;
   ck.add(rule::kWallU, Severity::Warning, Subject::Component, n, 0, c.K, "W/m2K",
@@ -139,7 +142,7 @@ void componentRules(Checker& ck) {
     windowRule(ck, n);
     wallRule(ck, n, usedAsWall[static_cast<size_t>(n)]);
     if (anyLine && !used[static_cast<size_t>(n)]) unusedRule(ck, n);
-    if (c.Wahl != 0 && c.Wahl != 5) continue;
+    if (!hasLayers(methodOf(c))) continue;
     for (int j = 1; j <= std::clamp<int>(c.Anzschicht, 0, kMaxLayer); ++j) {
       for (int s = 0; s < 2; ++s) {
         const int code = c.Co[j][s];

@@ -9,6 +9,7 @@
 #include "lint/lint.h"
 #include "lint/room_kind.h"
 #include "lint/rule_support.h"
+#include "model/calc_method.h"
 
 namespace mirta::lint::detail {
 namespace {
@@ -45,7 +46,8 @@ bool hasOutsideWall(const Project& p, const Room& m) {
   for (int j = 1; j <= lastLine(m); ++j) {
     const RoomLine& l = m.lines[static_cast<size_t>(j)];
     const Component* c = componentOf(p, l);
-    if (l.Ori >= 1 && l.Ori <= 8 && c && c->B >= 1 && c->G == 0 && (c->Wahl == 0 || c->Wahl == 2))
+    if (l.Ori >= 1 && l.Ori <= 8 && c && c->B >= 1 && c->G == 0 &&
+        (methodOf(*c) == CalcMethod::Layers || methodOf(*c) == CalcMethod::EnteredU))
       return true;
   }
   return false;
@@ -55,7 +57,7 @@ bool hasOutsideAirLine(const Project& p, const Room& m) {
   for (int j = 1; j <= lastLine(m); ++j) {
     const RoomLine& l = m.lines[static_cast<size_t>(j)];
     const Component* c = componentOf(p, l);
-    if (l.Ori > 0 && c && c->B >= 1 && c->Wahl <= 2) return true;
+    if (l.Ori > 0 && c && c->B >= 1 && methodOf(*c) <= CalcMethod::EnteredU) return true;
   }
   return false;
 }

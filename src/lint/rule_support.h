@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lint/finding.h"
+#include "model/calc_method.h"
 #include "model/project.h"
 
 namespace mirta::lint::detail {
@@ -48,7 +49,7 @@ std::string componentFr(const Project& p, int c);
 // The component of a line, or nullptr when its number is out of range.
 const Component* componentOf(const Project& p, const RoomLine& l);
 // A component with an area (not Psi or Chi).
-inline bool hasArea(const Component* c) { return c == nullptr || (c->Wahl != 3 && c->Wahl != 4); }
+inline bool hasArea(const Component* c) { return c == nullptr || !isPsiOrChi(methodOf(*c)); }
 // Net area of a line as the room calculation takes it: L x B,H x n - A_.
 double lineArea(const RoomLine& l);
 // Used lines of a room: 1..LineMax with an orientation.

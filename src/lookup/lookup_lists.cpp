@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/standard_file.h"
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "model/text.h"
 
@@ -59,7 +60,9 @@ std::vector<std::string> ArtenRows(const Project& project, char decimalSep) {
   for (int n = 1; n <= kMaxComponent; ++n) {
     const Component& c = project.components[static_cast<size_t>(n)];
     if (c.K == 0) continue;
-    const char* kind = c.Wahl == 3 ? " L" : c.Wahl == 4 ? " P" : "  ";
+    const char* kind = methodOf(c) == CalcMethod::EnteredPsi   ? " L"
+                       : methodOf(c) == CalcMethod::EnteredChi ? " P"
+                                                               : "  ";
     std::string row = num(n, 3, 0, decimalSep) + " " + text::padRight(c.Bauteilbez, 36) + kind +
                       num(c.K, 6, 2, decimalSep) + num(c.B, 6, 2, decimalSep);
     if (c.G > 0) row += num(c.G, 6, 2, decimalSep);
@@ -72,7 +75,7 @@ std::vector<std::string> AequiDickRows(const Project& project, char decimalSep) 
   std::vector<std::string> rows;
   for (int n = 1; n <= kMaxComponent; ++n) {
     const Component& c = project.components[static_cast<size_t>(n)];
-    if (c.Wahl != 5 || c.Erdwahl < 0 || c.Erdwahl > 2) continue;
+    if (methodOf(c) != CalcMethod::Ground || c.Erdwahl < 0 || c.Erdwahl > 2) continue;
     rows.push_back(num(n, 3, 0, decimalSep) + " " + text::padRight(c.Bauteilbez, 25) +
                    num(c.Lbo, 7, 2, decimalSep) + num(c.Bbo, 6, 2, decimalSep) +
                    num(c.Peri, 6, 1, decimalSep) + num(c.Deq, 6, 2, decimalSep) +

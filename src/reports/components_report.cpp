@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "model/text.h"
 #include "reports/number_format.h"
@@ -53,7 +54,9 @@ void ComponentsReport::run() {
   for (int i = ranges.Aranf; i <= ranges.Arend; ++i) {
     const Component& c = p_.components[i];
     if (c.K == 0) continue;
-    if (c.Wahl == 0 || c.Wahl == 1 || c.Wahl == 5 || text::length(c.Bauteilbez) > 32) sheet(i);
+    if (methodOf(c) == CalcMethod::Layers || methodOf(c) == CalcMethod::Window ||
+        methodOf(c) == CalcMethod::Ground || text::length(c.Bauteilbez) > 32)
+      sheet(i);
   }
   j_.ReportTrailer();
 }
@@ -78,22 +81,26 @@ void ComponentsReport::directory() {
   j_.endLine();
   for (int i = 1; i <= kMaxComponent; ++i) {
     const Component& c = p_.components[i];
-    if (c.K == 0 || !(c.Wahl == 0 || c.Wahl == 1 || c.Wahl == 2 || c.Wahl == 5)) continue;
+    if (c.K == 0 || !(methodOf(c) == CalcMethod::Layers || methodOf(c) == CalcMethod::Window ||
+                      methodOf(c) == CalcMethod::EnteredU || methodOf(c) == CalcMethod::Ground))
+      continue;
     j_.NeedLines(1);
     directoryLine(i, true);
   }
   struct Section {
-    int wahl;
+    CalcMethod method;
     double test;
     const char* heading;
   };
   const Section sections[] = {
-      {3, 3, "                                      Psi[W/mK]   B             L[m]    ØT[W]"},
-      {4, 2, "                                       Chi[W/K]   B               n     ØT[W]"}};
+      {CalcMethod::EnteredPsi, 3,
+       "                                      Psi[W/mK]   B             L[m]    ØT[W]"},
+      {CalcMethod::EnteredChi, 2,
+       "                                       Chi[W/K]   B               n     ØT[W]"}};
   for (const auto& section : sections) {
     bool any = false;
     for (int i = 1; i <= kMaxComponent; ++i)
-      any = any || (p_.components[i].Wahl == section.wahl && p_.components[i].K != 0);
+      any = any || (methodOf(p_.components[i]) == section.method && p_.components[i].K != 0);
     if (!any) continue;
     if (j_.roomFor(1)) j_.endLine();
     j_.NeedLines(section.test);
@@ -101,7 +108,7 @@ void ComponentsReport::directory() {
     j_.endLine();
     for (int i = 1; i <= kMaxComponent; ++i) {
       const Component& c = p_.components[i];
-      if (c.Wahl != section.wahl || c.K == 0) continue;
+      if (methodOf(c) != section.method || c.K == 0) continue;
       j_.NeedLines(1);
       directoryLine(i, false);
     }
@@ -111,8 +118,8 @@ void ComponentsReport::directory() {
 
 void ComponentsReport::sheet(int i) {
   const Component& c = p_.components[i];
-  if (c.Wahl == 0 || c.Wahl == 5) newPageWhenFewer(std::min(c.Anzschicht + 6, 9));
-  if (c.Wahl == 1) newPageWhenFewer(8);
+  if (hasLayers(methodOf(c))) newPageWhenFewer(std::min(c.Anzschicht + 6, 9));
+  if (methodOf(c) == CalcMethod::Window) newPageWhenFewer(8);
   j_.NeedLines(3);
 
   j_.at(0);
@@ -123,28 +130,28 @@ void ComponentsReport::sheet(int i) {
   j_.endLine();
 
   j_.at(5);
-  switch (c.Wahl) {
-    case 3:
+  switch (methodOf(c)) {
+    case CalcMethod::EnteredPsi:
       j_.put("Psi[W/mK] =" + fmt(c.K, 5, 2) + "      B =" + fmt(c.B, 5, 2));
       j_.endLine();
       break;
-    case 4:
+    case CalcMethod::EnteredChi:
       j_.put("Chi [W/K] =" + fmt(c.K, 5, 2) + "      B =" + fmt(c.B, 5, 2));
       j_.endLine();
       break;
-    case 5:
+    case CalcMethod::Ground:
       j_.put("Uequiv[W/m2K]=" + fmt(c.K, 5, 2) + "   B =" + fmt(c.B, 5, 2));
       break;
     default:
       j_.put("U [W/m2K] =" + fmt(c.K, 5, 2) + "      B =" + fmt(c.B, 5, 2));
       break;
   }
-  if (c.Wahl == 1) {
+  if (methodOf(c) == CalcMethod::Window) {
     j_.endLine();
     windowData(c);
-  } else if (c.Wahl == 0 || c.Wahl == 5) {
+  } else if (hasLayers(methodOf(c))) {
     layerTable(c);
-    if (c.Wahl == 5) groundData(c);
+    if (methodOf(c) == CalcMethod::Ground) groundData(c);
   }
   // Twice: an end of line when there is room; the first one ends the value
   // line of an entered U, which is left open above.
@@ -205,7 +212,7 @@ void ComponentsReport::layerTable(const Component& c) {
       }
       j_.at(64, fmt(m.Rho, 5, 0));
       j_.at(70, m.La == 0 ? std::string(" ....") : freeNumber(m.La));
-      if (c.Wahl == 5 && k == layers) {
+      if (methodOf(c) == CalcMethod::Ground && k == layers) {
         j_.at(83, "  .....");
       } else {
         j_.at(77, fmt(c.D[k], 6, 3));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/calc_method.h"
 #include "model/text.h"
 #include "reports/number_format.h"
 #include "reports/reports.h"
@@ -77,13 +78,14 @@ std::string RoomsReport::tableLine(const Room& room, int j) const {
   const RoomLine& line = room.lines[j];
   int art = line.Art >= 0 && line.Art <= kMaxComponent ? line.Art : 0;
   const Component& c = p_.components[art];
-  bool psiOrChi = c.Wahl == 3 || c.Wahl == 4;
-  const std::string u = fmt(c.Wahl == 1 ? FUW(c, line.Lt, line.Bh) : c.K, 7, 2);
+  bool psiOrChi = isPsiOrChi(methodOf(c));
+  const std::string u = fmt(methodOf(c) == CalcMethod::Window ? FUW(c, line.Lt, line.Bh) : c.K, 7, 2);
   const std::string n = line.Anz != std::floor(line.Anz) ? fmt(line.Anz, 5, 2) : fmt(line.Anz, 4, 0) + " ";
   const std::string dU = line.Fc == 0 ? "  .  " : "+" + fmt(line.Fc, 4, 2);
   const std::string tjTn = c.B != 0 ? "   .   ." : fields({fmt(line.Tj, 4, 0), fmt(line.Tn, 4, 0)});
   return fields({fmt(j, 3, 0), fmt(line.Ori, 4, 0), fmt(line.Art, 5, 0), line.Fneu != 0 ? "]" : " ",
-                 text::padRight(c.Bauteilbez, 12), c.Wahl == 4 ? std::string(8, ' ') : fmt(line.Lt, 8, 2),
+                 text::padRight(c.Bauteilbez, 12),
+                 methodOf(c) == CalcMethod::EnteredChi ? std::string(8, ' ') : fmt(line.Lt, 8, 2),
                  psiOrChi ? "    .  " : fmt(line.Bh, 7, 2), n,
                  line.Aab != 0 ? fmt(line.Aab, 7, 1) : "     . ",
                  psiOrChi ? "     . " : fmt(line.Lt * line.Bh * line.Anz - line.Aab, 7, 1), u, dU,

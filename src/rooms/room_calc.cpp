@@ -7,17 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "model/calc_method.h"
 #include "model/numeric.h"
 #include "rooms/calc_fault.h"
 
 namespace mirta {
 
 namespace {
-
-constexpr int kPsi = 3;
-constexpr int kChi = 4;
-constexpr int kWindow = 1;
-constexpr int kGround = 5;
 
 bool sizeDiffers(const Component& c, float bw, float hw) {
   return std::fabs(c.Bmau - bw) > 0.105f || std::fabs(c.Hmau - hw) > 0.105f;
@@ -157,7 +153,8 @@ class RoomCalculation {
       RoomLine& line = room_.lines[static_cast<size_t>(j)];
       if (line.Art < 1 || line.Art > kMaxComponent) continue;
       const Component& c = component(line.Art);
-      if (c.K != 0 && c.Wahl == kWindow && sizeDiffers(c, line.Lt, line.Bh) && frameFits(c)) line.Fneu = 1;
+      if (c.K != 0 && methodOf(c) == CalcMethod::Window && sizeDiffers(c, line.Lt, line.Bh) && frameFits(c))
+        line.Fneu = 1;
     }
     room_.lines[0].Qt = 0;
     room_.lines[0].Qtn = 0;
@@ -171,8 +168,8 @@ class RoomCalculation {
       Component& c = component(line.Art);
       c.FTann = 0;
       float& A = info_.A[static_cast<size_t>(j)];
-      if (c.Wahl == kPsi || c.Wahl == kChi) {
-        if (c.Wahl == kChi) line.Lt = 0;
+      if (isPsiOrChi(methodOf(c))) {
+        if (methodOf(c) == CalcMethod::EnteredChi) line.Lt = 0;
         line.Bh = 0;
         line.Aab = 0;
         A = 0;
@@ -181,9 +178,9 @@ class RoomCalculation {
         A = calc::single(line.Lt * line.Bh * line.Anz - line.Aab);
       }
       const std::string n = std::to_string(j);
-      if (c.Wahl == kPsi && line.Lt <= 0)
+      if (methodOf(c) == CalcMethod::EnteredPsi && line.Lt <= 0)
         error(" Unzulässige Länge Zeile N= " + n, " Longueur incorrecte ligne N= " + n);
-      if (((A <= 0 || line.Lt * line.Bh * line.Anz <= 0) && c.Wahl != kPsi && c.Wahl != kChi) || A > 99000)
+      if (((A <= 0 || line.Lt * line.Bh * line.Anz <= 0) && !isPsiOrChi(methodOf(c))) || A > 99000)
         error(" Fehlerhafte Eingabe Zeile N= " + n, " Entrée incorrecte ligne N= " + n);
       if (c.K == 0) error(" Bauteil fehlt Zeile N= " + n, " Elément manque ligne N= " + n);
       if (c.Status == 0 && c.K != 0) {
@@ -203,17 +200,17 @@ class RoomCalculation {
     if (c.B != 0) {
       const float dTe = static_cast<float>(dk - room_.Te);
       float qt = 0;
-      switch (c.Wahl) {
-        case kWindow:
+      switch (methodOf(c)) {
+        case CalcMethod::Window:
           qt = (line.Fc + FUW(c, line.Lt, line.Bh)) * A * dTe * c.B;
           break;
-        case kPsi:
+        case CalcMethod::EnteredPsi:
           qt = line.Lt * line.Anz * c.K * dTe * c.B;
           break;
-        case kChi:
+        case CalcMethod::EnteredChi:
           qt = line.Anz * c.K * dTe * c.B;
           break;
-        case kGround:
+        case CalcMethod::Ground:
           c.FTann = GroundFactor(table_, c.Zue);
           qt = A * (c.K + line.Fc) * (static_cast<float>(dk) - p_.basics.Te0) * c.B * c.FTann;
           break;
@@ -227,14 +224,14 @@ class RoomCalculation {
     const float dTj = static_cast<float>(dk - line.Tj);
     const float dTn = static_cast<float>(dk - line.Tn);
     float factor = 0;  // loss per kelvin
-    switch (c.Wahl) {
-      case kWindow:
+    switch (methodOf(c)) {
+      case CalcMethod::Window:
         factor = FUW(c, line.Lt, line.Bh) * A;
         break;
-      case kPsi:
+      case CalcMethod::EnteredPsi:
         factor = line.Lt * line.Anz * c.K;
         break;
-      case kChi:
+      case CalcMethod::EnteredChi:
         factor = line.Anz * c.K;
         break;
       default:
@@ -266,7 +263,7 @@ class RoomCalculation {
     for (int j = 1; j <= room_.LineMax; ++j) {
       const RoomLine& line = room_.lines[static_cast<size_t>(j)];
       const Component& c = component(line.Art);
-      if (c.Wahl == kPsi || c.Wahl == kChi)
+      if (isPsiOrChi(methodOf(c)))
         qtb += line.Qtn;
       else
         qtb += info_.A[static_cast<size_t>(j)] * line.Fc * static_cast<float>(deltaK(line) - room_.Te) * c.B;
@@ -283,7 +280,7 @@ class RoomCalculation {
     for (int j = 1; j <= room_.LineMax; ++j) {
       const RoomLine& line = room_.lines[static_cast<size_t>(j)];
       const Component& c = component(line.Art);
-      if (line.Ori == 10 && c.Wahl != kPsi && c.Wahl != kChi) qar += line.Qt;
+      if (line.Ori == 10 && !isPsiOrChi(methodOf(c))) qar += line.Qt;
     }
     if (room_.AoriR[10] > room_.Ar && room_.AoriR[10] > 0) qar = qar * room_.Ar / room_.AoriR[10];
     room_.Qar = calc::single(qar);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/calc_method.h"
 #include "model/messages.h"
 #include "model/numeric.h"
 #include "model/text.h"
@@ -14,12 +15,6 @@ namespace mirta {
 
 namespace {
 
-constexpr int kWindow = 1;
-constexpr int kEntered = 2;
-constexpr int kPsi = 3;
-constexpr int kChi = 4;
-constexpr int kGround = 5;
-
 bool validRoom(int r) { return r >= 1 && r <= kMaxRoom; }
 bool validLine(int c) { return c >= 1 && c <= kMaxLine; }
 
@@ -27,8 +22,6 @@ const Zone& zoneOf(const Project& p, const Room& room) {
   const int z = room.RoomZone >= 0 && room.RoomZone <= kMaxZone ? room.RoomZone : 0;
   return p.zones[static_cast<size_t>(z)];
 }
-
-bool isPsiOrChi(const Component& c) { return c.Wahl == kPsi || c.Wahl == kChi; }
 
 // floor(x * 10^n + 0.5) / 10^n in single precision.
 float shown(double x, int n) { return static_cast<float>(roundShown(x, n)); }
@@ -112,7 +105,7 @@ bool IsGlazed(const Component& c) { return c.G > 0; }
 bool IsOpening(const Component& c) {
   return IsGlazed(c) || c.Tuer == 1 || text::startsWith(c.Bauteilbez, "-");
 }
-bool IsOpaque(const Component& c) { return !IsOpening(c) && !isPsiOrChi(c); }
+bool IsOpaque(const Component& c) { return !IsOpening(c) && !isPsiOrChi(methodOf(c)); }
 
 const Component& LineComponent(const Project& p, const RoomLine& line) {
   const int art = line.Art >= 1 && line.Art <= kMaxComponent ? line.Art : 0;
@@ -124,21 +117,22 @@ LineLocks LockLineFields(Project& p, int r, int c) {
   if (!validRoom(r) || !validLine(c)) return locks;
   RoomLine& line = p.rooms[static_cast<size_t>(r)].lines[static_cast<size_t>(c)];
   const Component& k = LineComponent(p, line);
-  switch (k.Wahl) {
-    case kWindow:
+  switch (methodOf(k)) {
+    case CalcMethod::Window:
       locks.deduction = false;
       break;
-    case kPsi:
+    case CalcMethod::EnteredPsi:
       locks.widthHeight = locks.deduction = false;
       break;
-    case kChi:
+    case CalcMethod::EnteredChi:
       locks.length = locks.widthHeight = locks.deduction = false;
       break;
     default:
       break;
   }
   locks.temperatures = k.B == 0;
-  locks.du = k.B > 0 && (k.Wahl == 0 || k.Wahl == kWindow || k.Wahl == kEntered || k.Wahl == kGround);
+  locks.du = k.B > 0 && (methodOf(k) == CalcMethod::Layers || methodOf(k) == CalcMethod::Window ||
+                         methodOf(k) == CalcMethod::EnteredU || methodOf(k) == CalcMethod::Ground);
   auto clear = [&locks](bool open, auto& value) {
     if (open || value == 0) return;
     value = 0;
@@ -198,8 +192,8 @@ std::optional<float> ProposeLength(const Project& p, int r, int c) {
   const RoomLine& line = room.lines[static_cast<size_t>(c)];
   if (line.Lt != 0) return std::nullopt;
   const Component& k = LineComponent(p, line);
-  if (k.Wahl == kWindow) return k.Bmau;
-  if ((line.Ori == 9 || line.Ori == 10) && !IsGlazed(k) && !isPsiOrChi(k)) {
+  if (methodOf(k) == CalcMethod::Window) return k.Bmau;
+  if ((line.Ori == 9 || line.Ori == 10) && !IsGlazed(k) && !isPsiOrChi(methodOf(k))) {
     if (room.Ar <= 0) return 0.0f;
     const double root = std::sqrt(static_cast<double>(room.Ar));
     const double estimate = std::max((root + 0.44) * (root + 0.12), 1.11 * room.Ar);
@@ -214,8 +208,8 @@ std::optional<float> ProposeWidthHeight(const Project& p, int r, int c) {
   const RoomLine& line = room.lines[static_cast<size_t>(c)];
   const Component& k = LineComponent(p, line);
   if (line.Bh != 0 || line.Ori <= 0 || k.K == 0) return std::nullopt;
-  if (k.Wahl == kWindow) return k.Hmau;
-  if (isPsiOrChi(k)) return 0.0f;
+  if (methodOf(k) == CalcMethod::Window) return k.Hmau;
+  if (isPsiOrChi(methodOf(k))) return 0.0f;
   const Zone& z = zoneOf(p, room);
   if (!IsGlazed(k) && k.Tuer != 1 && line.Ori < 9 && room.Ar != 0 && z.Dh > 0)
     return static_cast<float>(std::floor(100.0 * (z.Dh + room.Vr / room.Ar) + 0.5) / 100.0);
@@ -242,13 +236,13 @@ std::optional<float> ThermalBridgeLength(const Project& p, int r, int c, BridgeS
   const Room& room = p.rooms[static_cast<size_t>(r)];
   const RoomLine& current = room.lines[static_cast<size_t>(c)];
   const Component& psi = LineComponent(p, current);
-  if (psi.Wahl != kPsi) return std::nullopt;
+  if (methodOf(psi) != CalcMethod::EnteredPsi) return std::nullopt;
   double sum = 0;
   for (int j = c - 1; j >= 1; --j) {
     const RoomLine& above = room.lines[static_cast<size_t>(j)];
     if (above.Art == current.Art) break;
     const Component& k = LineComponent(p, above);
-    if (k.B != psi.B || !(IsGlazed(k) || k.Tuer == 1) || isPsiOrChi(k)) continue;
+    if (k.B != psi.B || !(IsGlazed(k) || k.Tuer == 1) || isPsiOrChi(methodOf(k))) continue;
     const double l = above.Lt, h = above.Bh, n = above.Anz;
     switch (kind) {
       case BridgeSum::Length:
@@ -350,7 +344,7 @@ LineRowText LineRow(const Session& s, int r, int j, RowKind kind, const std::arr
   const Room& room = p.rooms[static_cast<size_t>(r)];
   const RoomLine& line = room.lines[static_cast<size_t>(j)];
   const Component& k = LineComponent(p, line);
-  const bool window = k.Wahl == kWindow;
+  const bool window = methodOf(k) == CalcMethod::Window;
   const float u = window ? FUW(k, line.Lt, line.Bh) : k.K;
 
   // The far-side temperature for B > 0 and the blanks of Tj and Tn.
@@ -365,9 +359,9 @@ LineRowText LineRow(const Session& s, int r, int j, RowKind kind, const std::arr
     const std::string b = "B=" + num(k.B, sep);
     if (window)
       t.tipKu = b + "  g=" + num(k.G, sep) + "  Ff=" + fmt(FFF(k, line.Lt, line.Bh), 4, 2, sep);
-    else if (k.Wahl == kEntered)
+    else if (methodOf(k) == CalcMethod::EnteredU)
       t.tipKu = b + "  g=" + num(k.G, sep) + "  Ff=" + fmt(k.Fa1, 4, 2, sep);
-    else if (k.Wahl == kGround)
+    else if (methodOf(k) == CalcMethod::Ground)
       t.tipKu = b + "  fT,ann=" + num(k.FTann, sep) + "  Te,m=" + num(p.basics.Te0, sep) + "°C";
     else
       t.tipKu = b;
@@ -462,7 +456,7 @@ std::string RoomHelpLine(const Session& s, int r, int c, RoomField field) {
         return with("F2 = Summe(Abzugsflächen)", "F2 = Somme(surfaces soustractives)");
       return base;
     case RoomField::Lt:
-      if (k && c > 1 && k->Wahl == kPsi)
+      if (k && c > 1 && methodOf(*k) == CalcMethod::EnteredPsi)
         return with("F2 = WB-Summe(L)      F3 = WB-Summe(2H)      F4 = WB-Summe(2L+2H)",
                     "F2 = PT-Somme(L)      F3 = PT-Somme(2H)      F4 = PT-Somme(2L+2H)");
       return base;

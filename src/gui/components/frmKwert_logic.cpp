@@ -24,6 +24,7 @@
 #include "gui/ui/text_qt.h"
 #include "gui/ui/widget_fit.h"
 #include "gui/ui/window_manager.h"
+#include "model/calc_method.h"
 #include "model/messages.h"
 #include "model/numeric.h"
 #include "model/project.h"
@@ -432,7 +433,8 @@ void frmKwert::showHelpLine(QWidget* w) {
   if (codeIndex(w)) {
     de = "F2 = Baustoffcodes";
     fr = "F2 = Code matériaux";
-  } else if (w == txtBauteilbez && (c.Wahl == 1 || c.Wahl == 2)) {
+  } else if (w == txtBauteilbez &&
+             (methodOf(c) == CalcMethod::Window || methodOf(c) == CalcMethod::EnteredU)) {
     de = "F2 = Tabelle";
     fr = "F2 = Tableau";
   } else if (w == txtB) {
@@ -442,7 +444,7 @@ void frmKwert::showHelpLine(QWidget* w) {
     de = "F2 = Tabelle für g(90°)";
     fr = "F2 = Tableau pour g(90°)";
   } else if (w == txtK || w == txtUglas || w == txtUrah) {
-    if (w != txtK || c.Wahl <= 2 || c.Wahl == 5) {
+    if (w != txtK || methodOf(c) <= CalcMethod::EnteredU || methodOf(c) == CalcMethod::Ground) {
       de = "F2 = U-Wert-Tabelle";
       fr = "F2 = Tableau d'aide U";
     }
@@ -569,8 +571,9 @@ void frmKwert::functionKey(QWidget* target, int key) {
     lookupCode(idx);
   } else if (target == txtB) {
     shell_.showStandardPicture("A.2.4");
-  } else if ((target == txtBauteilbez && (c.Wahl == 1 || c.Wahl == 2)) || target == txtK || target == txtG ||
-             target == txtUglas || target == txtUrah) {
+  } else if ((target == txtBauteilbez &&
+              (methodOf(c) == CalcMethod::Window || methodOf(c) == CalcMethod::EnteredU)) ||
+             target == txtK || target == txtG || target == txtUglas || target == txtUrah) {
     shell_.showHelp("a_U.hlp", "a U.hlp");
   } else if (target == txtDeqb) {
     lookupEquivalentThickness();
