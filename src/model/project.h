@@ -27,6 +27,8 @@ struct Material {
   int16_t Rho = 0;     // bulk density ρ, kg/m³
   float La = 0;        // thermal conductivity λ, W/(m·K)
   std::string Matbem;  // remark (free text, e.g. the source of the values)
+
+  bool operator==(const Material&) const = default;
 };
 
 // A component (construction) that room lines refer to by its number.
@@ -80,6 +82,8 @@ struct Component {
   float Qtsum = 0;         // building total transmission loss through the component, W
 
   bool isDefined() const { return K != 0 || !Bauteilbez.empty(); }
+
+  bool operator==(const Component&) const = default;
 };
 
 // The building's basic data: site, climate, air tightness.
@@ -103,6 +107,8 @@ struct Basics {
   // is opened); it must be confirmed or typed again before the basics are
   // valid. Not saved.
   bool TenormUnconfirmed = false;
+
+  bool operator==(const Basics&) const = default;
 };
 
 // A ventilation zone: a range of room numbers. Index 0 of the result fields
@@ -130,6 +136,8 @@ struct Zone {
   float Vvrz = 0;       // thermally effective air flow, m³/h
   float Qvz = 0;        // ventilation heat loss Φ_V,z, W
   int16_t Tsuz = 0;     // supply-air temperature θsu of the zone, °C
+
+  bool operator==(const Zone&) const = default;
 };
 
 struct BuildingResults {
@@ -143,6 +151,8 @@ struct BuildingResults {
   int16_t Tjmax = 0;    // highest adjacent-room temperature of lines with B = 0, °C
   int16_t AnzRme = 0;   // number of rooms with a heat load
   float Aori[11] = {};  // envelope area with B > 0 by orientation 1..10, m²
+
+  bool operator==(const BuildingResults&) const = default;
 };
 
 // One line of a room's transmission list. Line 0 holds the room's totals.
@@ -162,6 +172,8 @@ struct RoomLine {
   float Qtn = 0;         // transmission loss with Tn, W; line 0: room total
   int16_t Fneu = 0;      // 1 = window line whose size differs from the component's window,
                          // so its U is recomputed for the actual size
+
+  bool operator==(const RoomLine&) const = default;
 };
 
 // A room. Room 0 holds the building totals of the result fields.
@@ -205,6 +217,8 @@ struct Room {
   std::array<RoomLine, kMaxLine + 1> lines{};  // line 0 = totals
 
   bool isUsed() const { return !Rbez.empty() || Qhr != 0; }
+
+  bool operator==(const Room&) const = default;
 };
 
 // A plausibility finding the user silenced for this project, with the reason
@@ -214,6 +228,8 @@ struct SilencedFinding {
   int16_t number = 0;  // room, component, zone or material number (0: the project)
   int16_t line = 0;    // line of the room (0: none)
   std::string reason;
+
+  bool operator==(const SilencedFinding&) const = default;
 };
 
 // The largest table (some 12 MB) lives in a block of its own (large_block.h).

@@ -223,7 +223,7 @@ class FrmGrundlagenTest : public QObject {
     }
   }
 
-  void designationAndHeightsAreNoChange() {
+  void designationAndHeightsLeaveResultsCurrent() {
     auto shell = shellFor(0);
     validBasics(*shell->s);
     Project& p = shell->s->project;
@@ -247,7 +247,9 @@ class FrmGrundlagenTest : public QObject {
     QCOMPARE(zone(*shell, 1).Zon, std::string("Keller"));
     QCOMPARE(zone(*shell, 1).Hr, 2.7f);
     QCOMPARE(zone(*shell, 1).Dh, 0.35f);
-    QCOMPARE(shell->s->app.Modified, int16_t{0});
+    // The project differs from the saved one (it is modified), but the rooms
+    // and the building results stay current.
+    QCOMPARE(shell->s->app.Modified, int16_t{-1});
     QCOMPARE(p.rooms[3].RoomOk, int16_t{-1});
     QCOMPARE(p.basics.ResultsOk, int16_t{-1});
     type(w->txtR2, QStringLiteral("12"));  // a room range is a change

@@ -414,7 +414,8 @@ void FrmKwertTest::fingerprintRule() {
   e.key(Qt::Key_Tab);
   e.type(QStringLiteral("Wxyz"));  // only later characters change
   QCOMPARE(e.comp().Bauteilbez, std::string("Wxyz"));
-  QCOMPARE(e.shell.s->app.Modified, int16_t(0));
+  // A rename is a change of the project (closing asks), but no result is stale.
+  QCOMPARE(e.shell.s->app.Modified, int16_t(-1));
   QCOMPARE(e.shell.s->project.basics.ResultsOk, int16_t(-1));
   e.w->txtBauteilbez->setFocus();
   e.type(QStringLiteral("Außenwand \"alt\""));  // first character; cut before the quote

@@ -1,6 +1,7 @@
 // The import option dialog frmOption and the import command run through the
 // program's dialogs.
 #include "gui/import/frmOption.h"
+#include "document/project_document.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -34,6 +35,8 @@ class FakeShell final : public Shell {
   int resets = 0, summaries = 0;
 
   Session& session() override { return s; }
+  ProjectDocument& document() override { return doc; }
+  ProjectDocument doc{s};
   DialogProvider& dialogs() override { return scripted; }
   WindowManager& windows() override { return manager; }
   WindowMemory& windowMemory() override { return memory; }

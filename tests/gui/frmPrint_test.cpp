@@ -1,6 +1,7 @@
 // The print dialog frmPrint: activation rules and messages, range boxes,
 // " ok" labels and saving the reports as a PDF file.
 #include "gui/reports/frmPrint.h"
+#include "document/project_document.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -42,6 +43,11 @@ class FakeShell final : public Shell {
   std::vector<std::string> help;
 
   Session& session() override { return *s; }
+  ProjectDocument& document() override {
+    if (!doc) doc = std::make_unique<ProjectDocument>(*s);
+    return *doc;
+  }
+  std::unique_ptr<ProjectDocument> doc;
   DialogProvider& dialogs() override { return scripted; }
   WindowManager& windows() override { return manager; }
   WindowMemory& windowMemory() override { return memory; }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "document/project_document.h"
 #include "gui/import/frmOption.h"
 #include "gui/import/import_gui.h"
 #include "gui/ui/scripted_dialogs.h"
@@ -33,6 +34,8 @@ class FakeShell final : public Shell {
   int summaries = 0;
 
   Session& session() override { return s; }
+  ProjectDocument& document() override { return doc; }
+  ProjectDocument doc{s};
   DialogProvider& dialogs() override { return scripted; }
   WindowManager& windows() override { return manager; }
   WindowMemory& windowMemory() override { return memory; }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "document/project_document.h"
 #include "files/project_file.h"
 #include "gui/ui/scripted_dialogs.h"
 #include "gui/ui/shell.h"
@@ -43,6 +44,16 @@ class TestShell : public Shell {
   bool refuseReset = false;
 
   Session& session() override { return *s; }
+  // The document of the current session (a test may replace the session);
+  // every change is checked to write only the parts it names.
+  ProjectDocument& document() override {
+    if (!doc || &doc->session() != s.get()) {
+      doc = std::make_unique<ProjectDocument>(*s);
+      doc->setVerifyParts(true);
+    }
+    return *doc;
+  }
+  std::unique_ptr<ProjectDocument> doc;
   DialogProvider& dialogs() override { return scripted; }
   WindowManager& windows() override { return manager; }
   WindowMemory& windowMemory() override { return memory; }
@@ -69,6 +80,7 @@ class TestShell : public Shell {
     MessageSink sink;
     s->app.DlgPath = path;
     if (!ReadProjectBytes(*s, bytes.str(), sink).ok) qFatal("%s unreadable", path.c_str());
+    document().reset();
   }
 };
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "document/project_document.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
@@ -104,7 +105,8 @@ void UiTest::floatConversions() {
   QWidget window;
   auto* edit = new QLineEdit(&window);
   float value = 99;
-  FieldBinder binder(&window, session, sep);
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, sep);
   int steps = 0;
   binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
   binder.bindFloat(
@@ -134,7 +136,8 @@ void UiTest::intRoundsHalvesToEven() {
   QWidget window;
   auto* edit = new QLineEdit(&window);
   int16_t value = 7;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.bindInt(edit, [&]() -> int16_t& { return value; }, {.conversion = Conversion::LeadingNumber});
   edit->setText(typed);
   binder.commit(edit);
@@ -147,7 +150,8 @@ void UiTest::keepLeavesStoredValue() {
   QWidget window;
   auto* edit = new QLineEdit(&window);
   int16_t margin = 5;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.bindInt(edit, [&]() -> int16_t& { return margin; },
                  {.conversion = Conversion::LeadingNumber,
                   .min = -31999.5,
@@ -171,7 +175,8 @@ void UiTest::commitOnChange() {
   auto* edit = new QLineEdit(&window);
   float pglen = 0;
   int steps = 0;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.bindFloat(edit, [&]() -> float& { return pglen; }, {.commitOn = CommitOn::Change, .max = 20});
   binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
   QTest::keyClicks(edit, QStringLiteral("1"));
@@ -196,7 +201,8 @@ void UiTest::closingCommitKeepsValueOfBadText() {
   auto* b = new QLineEdit(&window);
   float va = 1, vb = 2;
   int steps = 0;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
   binder.bindFloat(a, [&]() -> float& { return va; });
   binder.bindFloat(b, [&]() -> float& { return vb; }, {.conversion = Conversion::Expression, .decimals = 1});
@@ -217,7 +223,8 @@ void UiTest::untouchedFieldsKeepTheirValue() {
   auto* blank = new QLineEdit(&window);
   float u = 0.2534f, b = 7.0f;
   int steps = 0;
-  FieldBinder binder(&window, session, ',');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, ',');
   binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
   binder.bindFloat(rounded, [&]() -> float& { return u; }, {.format = [](double v) {
                      return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -257,7 +264,8 @@ void UiTest::closingCommitsOnlyPendingFields() {
   float a = 1, b = 0, c = 2.5f;
   int16_t ori = 4;
   int steps = 0;
-  FieldBinder binder(&window, session, ',');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, ',');
   binder.setAfterCommit([&](QLineEdit*, const CommitResult&) { ++steps; });
   binder.bindFloat(typed, [&]() -> float& { return a; });
   binder.bindFloat(proposed, [&]() -> float& { return b; });
@@ -307,7 +315,8 @@ void UiTest::focusLossCommitsSelectsAndHints() {
   layout->addWidget(second);
   layout->addWidget(help);
   float v1 = 0, v2 = 0;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.setHelpLine(help);
   binder.bindFloat(first, [&]() -> float& { return v1; },
                    {.hintGerman = "F2 = Tabelle", .hintFrench = "F2 = Tableau"});
@@ -342,7 +351,8 @@ void UiTest::keysTypedRightAfterEnteringReplaceTheText() {
   layout->addWidget(first);
   layout->addWidget(second);
   float v1 = 0, v2 = 12.5f;
-  FieldBinder binder(&window, session, '.');
+  ProjectDocument document(session);
+  FieldBinder binder(&window, document, '.');
   binder.bindFloat(first, [&]() -> float& { return v1; });
   binder.bindFloat(second, [&]() -> float& { return v2; });
   binder.showAll();

@@ -413,7 +413,12 @@ void frmKwert::setCaptions() {
 }
 
 void frmKwert::bindFields() {
-  binder_ = new FieldBinder(this, session_, sep_);
+  binder_ = new FieldBinder(this, shell_.document(), sep_);
+  binder_->setEditContext([this](QLineEdit*) {
+    const std::string n = std::to_string(current_);
+    return FieldEdit{{componentPart(current_), kBasicsPart, kRoomFlagsPart},
+                     {"Bauteil " + n, "Elément " + n}};
+  });
   binder_->setAfterCommit([this](QLineEdit* f, const CommitResult& r) { afterCommit(f, r); });
   auto f = [this](float Component::*member) { return [this, member]() -> float& { return comp().*member; }; };
   // Values without limits of their own: a number beyond single precision keeps

@@ -2,6 +2,7 @@
 
 #include "app/import_project.h"
 #include "app/open_project.h"
+#include "document/project_document.h"
 #include "gui/import/frmOption.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/shell.h"
@@ -55,6 +56,13 @@ void runImportCommand(Shell& shell) {
   // A failed import changed nothing: the file line still names the project.
   if (result.ok && !result.fileLine.empty()) shell.setFileLine(result.fileLine);
   if (result.ok && result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
+  if (result.ok) {
+    // The import replaced the project or its components: the history before
+    // it no longer applies.
+    const bool modified = session.app.Modified == -1;
+    shell.document().reset();
+    if (modified) shell.document().noteOutsideChange();
+  }
   const QString title = qs(session.app.Titel);
   if (!sink.error.empty()) shell.dialogs().inform(shell.mainWindow(), title, qs(sink.error), Icon::Critical);
   for (const auto& notice : sink.notices) shell.dialogs().inform(shell.mainWindow(), title, qs(notice));

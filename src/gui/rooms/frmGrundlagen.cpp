@@ -84,7 +84,10 @@ frmGrundlagen::~frmGrundlagen() {
 }
 
 void frmGrundlagen::bindFields() {
-  binder_ = new FieldBinder(this, session_, shell_.decimalSeparator());
+  binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
+  binder_->setEditContext([](QLineEdit*) {
+    return FieldEdit{{kBasicsPart, kZonesPart, kRoomFlagsPart}, {"Grundlagen", "Bases"}};
+  });
   Basics& b = session_.project.basics;
   auto zone = [this]() -> Zone& { return session_.project.zones[static_cast<size_t>(c_)]; };
 

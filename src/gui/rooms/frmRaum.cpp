@@ -357,7 +357,11 @@ void frmRaum::buildVentilation(QGridLayout* grid) {
 }
 
 void frmRaum::bindFields() {
-  binder_ = new FieldBinder(this, session_, shell_.decimalSeparator());
+  binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
+  binder_->setEditContext([this](QLineEdit*) {
+    const std::string n = std::to_string(r_);
+    return FieldEdit{{roomPart(r_), kBasicsPart, kZonesPart}, {"Raum " + n, "Local " + n}};
+  });
   FieldBinder& b = *binder_;
   auto f = [this](float Room::*m) { return [this, m]() -> float& { return room().*m; }; };
   auto lf = [this](float RoomLine::*m) { return [this, m]() -> float& { return line().*m; }; };

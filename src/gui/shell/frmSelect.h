@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "document/project_document.h"
 #include "gui/ui/qt_translations.h"
 #include "gui/ui/shell.h"
 
@@ -40,6 +41,7 @@ class frmSelect final : public QMainWindow, public Shell {
 
   // Shell
   Session& session() override { return session_; }
+  ProjectDocument& document() override { return document_; }
   DialogProvider& dialogs() override { return dialogs_; }
   WindowManager& windows() override { return *windows_; }
   WindowMemory& windowMemory() override { return *memory_; }
@@ -115,6 +117,7 @@ class frmSelect final : public QMainWindow, public Shell {
 
   Session& session_;
   DialogProvider& dialogs_;
+  ProjectDocument document_{session_};
   std::unique_ptr<WindowManager> windows_;
   std::unique_ptr<WindowMemory> memory_;
   std::unique_ptr<QPrinter> printer_;

@@ -59,6 +59,7 @@ void frmSelect::resetProject(bool keepComponents) {
     return;
   }
   ResetProjectData(session_, keepComponents);
+  document_.reset();
   setFileLine(std::string());
   ShowSummary();
 }
@@ -133,6 +134,8 @@ void frmSelect::openPath(const std::string& path) {
     refreshCaptions();
     return;
   }
+  document_.reset();
+  if (session_.app.Modified == -1) document_.noteOutsideChange();  // an old file recalculated on opening
   setFileLine(opened.read.fileLine);
   showNotices(dialogs_, this, qs(session_.app.Titel), sink);
   refreshCaptions();
@@ -153,6 +156,9 @@ bool frmSelect::showWriteResult(const ProjectWriteResult& written, const Message
     ShowSummary();  // the caption names the file of before
     return false;
   }
+  // The file now holds the project: the history stays, and undoing back to
+  // here leaves the project unmodified.
+  if (session_.app.Modified == 0) document_.markSaved();
   if (!autosave) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
       clipboard->clear();
@@ -207,7 +213,13 @@ void frmSelect::loadOtherCatalog() {
     return;
   }
   app.Modified = modified;  // choosing a catalog saves nothing: unsaved changes stay unsaved
-  const CatalogLoadResult loaded = LoadAnotherCatalog(session_, app.DlgPath);
+  // The catalog travels in the project file: loading another one is a change
+  // (undone, it puts the catalog and the flags it cleared back).
+  CatalogLoadResult loaded;
+  const std::string path = app.DlgPath;
+  document_.apply({{"Baustoffkatalog laden", "Charger le catalogue de matériaux"},
+                   {kMaterialsPart, kComponentsPart, kBasicsPart},
+                   [&](Session& s) { loaded = LoadAnotherCatalog(s, path); }});
   if (!loaded.ok) {
     showOpenError(loaded.message);
     return;
@@ -228,7 +240,14 @@ void frmSelect::OpenStandardFile() {
   }
   app.Modified = modified;  // choosing a standard file saves nothing: unsaved changes stay unsaved
   MessageSink sink;
+  const Basics before = session_.project.basics;
   const StandardOpenResult opened = mirta::OpenStandardFile(session_, app.DlgPath, sink);
+  // The history refers to the station rows of the text that was replaced: it
+  // cannot be undone across this. The project stays modified when it was, or
+  // when the basics changed.
+  const bool changed = modified == -1 || !(session_.project.basics == before);
+  document_.reset();
+  if (changed) document_.noteOutsideChange();
   if (!sink.error.empty()) dialogs_.inform(asking, qs(app.Titel), qs(sink.error), Icon::Critical);
   if (opened.ok) setFileLine(opened.fileLine);
   showNotices(dialogs_, asking, qs(app.Titel), sink);

@@ -41,6 +41,10 @@ void frmSelect::importGbxml() {
     dialogs_.inform(this, qs(session_.app.Titel), qs(result.error), Icon::Critical);
     return;
   }
+  // The import wrote rooms, lines, zones and components: the history before
+  // it no longer applies, and the imported model is unsaved.
+  document_.reset();
+  document_.noteOutsideChange();
   setFileLine(result.fileLine);
   ShowSummary();
   auto* report = new frmImportBericht(qs(GbxmlReportTitle(session_)), qs(result.reportText), sprak, dialogs_,

@@ -15,8 +15,8 @@
 
 namespace mirta::gui {
 
-FieldBinder::FieldBinder(QWidget* window, const Session& session, char decimalSep)
-    : QObject(window), window_(window), session_(session), sep_(decimalSep) {}
+FieldBinder::FieldBinder(QWidget* window, ProjectDocument& document, char decimalSep)
+    : QObject(window), window_(window), document_(document), session_(document.session()), sep_(decimalSep) {}
 
 FieldBinder::~FieldBinder() {
   for (Field& field : fields_)
@@ -142,7 +142,7 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
   if (field.kind == Kind::Text) {
     std::string text = ss(edit->text());
     result.changed = field.s() != text;
-    field.s() = std::move(text);
+    store(field, [&field, &text] { field.s() = text; });
     return result;
   }
 
@@ -201,7 +201,7 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
       int16_t stored = 0;
       if (toInt16(value, stored)) {
         result.changed = field.i() != stored;
-        field.i() = stored;
+        store(field, [&field, stored] { field.i() = stored; });
       } else {
         result.outOfRange = true;  // no 16-bit integer: the stored value stays
         keep = true;
@@ -209,13 +209,23 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
     } else {
       const float stored = static_cast<float>(value);
       result.changed = field.f() != stored;
-      field.f() = stored;
+      store(field, [&field, stored] { field.f() = stored; });
     }
   }
 
   // Limits are applied by replacing the text; a field left shows what it stores.
   if (redisplay || (result.outOfRange && !keep)) showField(field);
   return result;
+}
+
+void FieldBinder::store(Field& field, const std::function<void()>& write) {
+  FieldEdit edit = editContext_ ? editContext_(field.edit) : FieldEdit{};
+  Change change{std::move(edit.label), std::move(edit.parts), {}};
+  change.apply = [&write, rule = std::move(edit.rule)](Session& session) {
+    write();
+    if (rule) rule(session);
+  };
+  document_.apply(std::move(change));
 }
 
 void FieldBinder::finish(Field& field, const CommitResult& result) {

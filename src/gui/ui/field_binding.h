@@ -1,7 +1,11 @@
 // Field binding: each input field of a window is declared once — the model
 // field it edits, when it commits (on losing the focus or on every change), how
 // its text is converted, limits and display — and the window supplies one
-// after-commit step (recalculate, change detection, redisplay).
+// after-commit step (redisplay, the next field).
+//
+// A value is stored through the project document, as one change: the window's
+// edit context names the parts the field belongs to, the change's name for the
+// edit menu and the core rule that follows the store (recalculation, flags).
 //
 //   binder.bindFloat(txtLt, [this]() -> float& { return line().Lt; },
 //                    {.conversion = Conversion::Expression, .decimals = 2});
@@ -38,6 +42,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+#include "document/project_document.h"
+
 namespace mirta {
 struct Session;
 }
@@ -72,6 +78,15 @@ struct FieldRule {
   std::function<QString(double)> format{};
 };
 
+// What storing a value of a field changes: the parts of the project it may
+// write (the field's record and what the rule writes), the change's name, and
+// the core rule run after the value is stored, within the same change.
+struct FieldEdit {
+  std::vector<PartRef> parts;
+  ChangeLabel label;
+  std::function<void(Session&)> rule{};
+};
+
 struct CommitResult {
   bool converted = true;    // the text was a valid number or expression
   bool outOfRange = false;  // a limit applied (Clamp, Zero or Keep)
@@ -83,9 +98,15 @@ class FieldBinder final : public QObject {
  public:
   using AfterCommit = std::function<void(QLineEdit* field, const CommitResult& result)>;
 
+  using EditContext = std::function<FieldEdit(QLineEdit* field)>;
+
   // decimalSep: the user's decimal separator (userDecimalSeparator()).
-  FieldBinder(QWidget* window, const Session& session, char decimalSep);
+  FieldBinder(QWidget* window, ProjectDocument& document, char decimalSep);
   ~FieldBinder() override;
+
+  // The edit context of every field (what a store changes); required before
+  // the first commit.
+  void setEditContext(EditContext context) { editContext_ = std::move(context); }
 
   void setHelpLine(QLabel* lblHlz) { helpLine_ = lblHlz; }
   void setAfterCommit(AfterCommit step) { afterCommit_ = std::move(step); }
@@ -150,9 +171,13 @@ class FieldBinder final : public QObject {
   void showField(Field& field);
   bool isPending(Field& field);
   QString storedText(const Field& field) const;
+  // Stores through the document: write, then the context's rule, as one change.
+  void store(Field& field, const std::function<void()>& write);
 
   QWidget* window_;
+  ProjectDocument& document_;
   const Session& session_;
+  EditContext editContext_;
   char sep_;
   QPointer<QLabel> helpLine_;
   AfterCommit afterCommit_;

@@ -10,8 +10,9 @@ class QPrinter;
 class QWidget;
 
 namespace mirta {
+class ProjectDocument;
 struct Session;
-}
+}  // namespace mirta
 
 namespace mirta::gui {
 
@@ -24,6 +25,8 @@ class Shell {
   virtual ~Shell() = default;
 
   virtual Session& session() = 0;
+  // The one writer of the project, with its undo history.
+  virtual ProjectDocument& document() = 0;
   virtual DialogProvider& dialogs() = 0;
   virtual WindowManager& windows() = 0;
   virtual WindowMemory& windowMemory() = 0;
