@@ -20,6 +20,7 @@
 #include "files/project_file.h"
 #include "gui/ui/scripted_dialogs.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/undo_keys.h"
 #include "gui/ui/window_manager.h"
 #include "gui/ui/window_memory.h"
 #include "model/messages.h"
@@ -35,6 +36,7 @@ class TestShell : public Shell {
   WindowMemory memory;
   QPrinter qprinter;
   QWidget main;
+  UndoKeys undoKeys{*this};  // Ctrl+Z, Ctrl+Y in every window, as the main window gives them
   char decimal = '.';
 
   std::string fileLine;

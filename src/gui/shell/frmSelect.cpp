@@ -111,6 +111,7 @@ frmSelect::frmSelect(Session& session, DialogProvider& dialogs, QWidget* parent)
 }
 
 frmSelect::~frmSelect() {
+  document_.unsubscribe(documentListener_);
   session_.app.UnloadAll = -1;
   windows_.reset();
   session_.app.UnloadAll = 0;
@@ -252,6 +253,7 @@ void frmSelect::buildMenus() {
           [this] { mnuExport->setEnabled(session_.project.basics.ResultsOk == -1); });
   mnuFile->addSeparator();
   mnuFile->addAction(mnuExit);
+  buildEditMenu();
 
   mnuObjekt = action("mnuObjekt", {}, nullptr);
   connect(mnuObjekt, &QAction::triggered, this, [this] { windows_->show(WindowId::frmObjekt); });
@@ -340,6 +342,7 @@ void frmSelect::refreshCaptions() {
   mnuManual->setText(lang(sprak, "&Handbuch...", "&Manuel..."));
   mnuAbout->setText(lang(sprak, "Ü&ber MIRTA-54...", "À pr&opos de MIRTA-54..."));
   refreshMenus();
+  refreshEditMenu();
   ShowSummary();
 }
 

@@ -82,6 +82,8 @@ class frmSelect final : public QMainWindow, public Shell {
   void refreshCaptions();
   // Enables the menu items whose windows exist.
   void refreshMenus();
+  // The edit menu's undo and redo items name what they would do.
+  void refreshEditMenu();
 
   // The clock (minute of the day); tests replace it.
   void setClock(std::function<int()> minuteOfDay) { clock_ = std::move(minuteOfDay); }
@@ -98,6 +100,7 @@ class frmSelect final : public QMainWindow, public Shell {
  private:
   void buildWidgets();
   void buildMenus();
+  void buildEditMenu();
   bool handleKey(QWidget* target, QKeyEvent* event);
   // lblDatei shows fileLine_ fitted to its two lines.
   void showFileLine();
@@ -122,6 +125,7 @@ class frmSelect final : public QMainWindow, public Shell {
   std::unique_ptr<WindowMemory> memory_;
   std::unique_ptr<QPrinter> printer_;
   KeyPreview* keys_ = nullptr;
+  int documentListener_ = 0;
   char decimalSep_ = '.';
   std::function<int()> clock_;
   std::function<bool()> anyPrinter_;
@@ -151,6 +155,9 @@ class frmSelect final : public QMainWindow, public Shell {
   QPushButton* cmdExit = nullptr;
 
   QMenu* mnuFile = nullptr;
+  QMenu* mnuEdit = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
   QAction* mnuNeu = nullptr;
   QAction* mnuFOpenW = nullptr;
   QAction* mnuFOpenStandard = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -23,8 +24,18 @@ FieldBinder::~FieldBinder() {
     if (field.edit) field.edit->removeEventFilter(this);
 }
 
+namespace {
+constexpr char kBinderProperty[] = "mirtaFieldBinder";
+}
+
+FieldBinder* FieldBinder::of(const QLineEdit* edit) {
+  if (!edit) return nullptr;
+  return dynamic_cast<FieldBinder*>(edit->property(kBinderProperty).value<QObject*>());
+}
+
 QLineEdit* FieldBinder::add(QLineEdit* edit, Field field) {
   field.edit = edit;
+  edit->setProperty(kBinderProperty, QVariant::fromValue(static_cast<QObject*>(this)));
   if (field.rule.maxLength > 0) edit->setMaxLength(field.rule.maxLength);
   edit->installEventFilter(this);
   if (field.rule.commitOn == CommitOn::Change) {

@@ -148,6 +148,9 @@ class FieldBinder final : public QObject {
   // The text a number field shows for value.
   QString displayText(QLineEdit* edit, double value) const;
 
+  // The binder of a field (nothing for a field no binder holds).
+  static FieldBinder* of(const QLineEdit* edit);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
