@@ -55,7 +55,10 @@ std::vector<PartRef> roomParts(int r) { return {roomPart(r), kZonesPart, kBasics
 Change roomEdit(int r, ChangeLabel label, Step step, MessageSink* sink) {
   Change change{std::move(label), roomParts(r), {}};
   change.apply = [r, step = std::move(step), sink](Session& s) {
-    if (!validRoom(r)) return;
+    if (!validRoom(r)) {
+      if (step) step(s);
+      return;
+    }
     const double before = RoomFingerprint(s.project, r);
     if (step) step(s);
     calculateRoom(s, r, sink);
@@ -131,7 +134,10 @@ std::vector<PartRef> componentParts(int n) { return {componentPart(n), kRoomFlag
 Change componentEdit(int n, ChangeLabel label, Step step) {
   Change change{std::move(label), componentParts(n), {}};
   change.apply = [n, step = std::move(step)](Session& s) {
-    if (!validComponent(n)) return;
+    if (!validComponent(n)) {
+      if (step) step(s);
+      return;
+    }
     const double before = componentFingerprint(s.project.components[at(n)]);
     if (step) step(s);
     // The change rule of the component editor: the component and the rooms

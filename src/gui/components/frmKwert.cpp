@@ -1,6 +1,7 @@
 // frmKwert: construction of the controls, their captions and field bindings.
 // The behaviour (display routine, commits, keys) is in frmKwert_logic.cpp.
 #include "gui/components/frmKwert.h"
+#include "document/document_edits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -414,10 +415,9 @@ void frmKwert::setCaptions() {
 
 void frmKwert::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), sep_);
-  binder_->setEditContext([this](QLineEdit*) {
-    const std::string n = std::to_string(current_);
-    return FieldEdit{{componentPart(current_), kBasicsPart, kRoomFlagsPart},
-                     {"Bauteil " + n, "Elément " + n}};
+  binder_->setEditContext([this](QLineEdit*, edits::Step write) {
+    return edits::componentEdit(current_, edits::componentLabel("Wert", "Valeur", current_),
+                                std::move(write));
   });
   binder_->setAfterCommit([this](QLineEdit* f, const CommitResult& r) { afterCommit(f, r); });
   auto f = [this](float Component::*member) { return [this, member]() -> float& { return comp().*member; }; };

@@ -1,4 +1,5 @@
 #include "gui/rooms/frmGrundlagen.h"
+#include "document/document_edits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,8 +86,10 @@ frmGrundlagen::~frmGrundlagen() {
 
 void frmGrundlagen::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
-  binder_->setEditContext([](QLineEdit*) {
-    return FieldEdit{{kBasicsPart, kZonesPart, kRoomFlagsPart}, {"Grundlagen", "Bases"}};
+  binder_->setEditContext([](QLineEdit*, edits::Step write) {
+    return Change{edits::basicsLabel("Grundlagen", "Bases"),
+                  {kBasicsPart, kZonesPart, kRoomFlagsPart},
+                  std::move(write)};
   });
   Basics& b = session_.project.basics;
   auto zone = [this]() -> Zone& { return session_.project.zones[static_cast<size_t>(c_)]; };

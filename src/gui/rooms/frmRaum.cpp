@@ -1,4 +1,5 @@
 #include "gui/rooms/frmRaum.h"
+#include "document/document_edits.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -358,9 +359,9 @@ void frmRaum::buildVentilation(QGridLayout* grid) {
 
 void frmRaum::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
-  binder_->setEditContext([this](QLineEdit*) {
-    const std::string n = std::to_string(r_);
-    return FieldEdit{{roomPart(r_), kBasicsPart, kZonesPart}, {"Raum " + n, "Local " + n}};
+  binder_->setEditContext([this](QLineEdit*, edits::Step write) {
+    // Stored only; the window's after-commit step calculates the room.
+    return Change{edits::roomLabel("Wert", "Valeur", r_, c_), edits::roomParts(r_), std::move(write)};
   });
   FieldBinder& b = *binder_;
   auto f = [this](float Room::*m) { return [this, m]() -> float& { return room().*m; }; };

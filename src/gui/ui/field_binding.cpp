@@ -230,12 +230,8 @@ CommitResult FieldBinder::commitField(Field& field, bool closing, bool redisplay
 }
 
 void FieldBinder::store(Field& field, const std::function<void()>& write) {
-  FieldEdit edit = editContext_ ? editContext_(field.edit) : FieldEdit{};
-  Change change{std::move(edit.label), std::move(edit.parts), {}};
-  change.apply = [&write, rule = std::move(edit.rule)](Session& session) {
-    write();
-    if (rule) rule(session);
-  };
+  std::function<void(Session&)> step = [&write](Session&) { write(); };
+  Change change = editContext_ ? editContext_(field.edit, std::move(step)) : Change{{}, {}, std::move(step)};
   document_.apply(std::move(change));
 }
 

@@ -3,9 +3,9 @@
 // its text is converted, limits and display — and the window supplies one
 // after-commit step (redisplay, the next field).
 //
-// A value is stored through the project document, as one change: the window's
-// edit context names the parts the field belongs to, the change's name for the
-// edit menu and the core rule that follows the store (recalculation, flags).
+// A value is stored through the project document, as one change built by the
+// window's edit context: the parts the field belongs to, the change's name for
+// the edit menu and the core rules that follow the store (recalculation, flags).
 //
 //   binder.bindFloat(txtLt, [this]() -> float& { return line().Lt; },
 //                    {.conversion = Conversion::Expression, .decimals = 2});
@@ -78,15 +78,6 @@ struct FieldRule {
   std::function<QString(double)> format{};
 };
 
-// What storing a value of a field changes: the parts of the project it may
-// write (the field's record and what the rule writes), the change's name, and
-// the core rule run after the value is stored, within the same change.
-struct FieldEdit {
-  std::vector<PartRef> parts;
-  ChangeLabel label;
-  std::function<void(Session&)> rule{};
-};
-
 struct CommitResult {
   bool converted = true;    // the text was a valid number or expression
   bool outOfRange = false;  // a limit applied (Clamp, Zero or Keep)
@@ -98,14 +89,18 @@ class FieldBinder final : public QObject {
  public:
   using AfterCommit = std::function<void(QLineEdit* field, const CommitResult& result)>;
 
-  using EditContext = std::function<FieldEdit(QLineEdit* field)>;
+  // The change that stores a value of a field: write is the binder's step that
+  // stores the converted value; the context wraps it in the change of the
+  // field's record (edits::roomEdit, edits::componentEdit, ...), which names
+  // the parts, the change's name and the rules that follow.
+  using EditContext = std::function<Change(QLineEdit* field, std::function<void(Session&)> write)>;
 
   // decimalSep: the user's decimal separator (userDecimalSeparator()).
   FieldBinder(QWidget* window, ProjectDocument& document, char decimalSep);
   ~FieldBinder() override;
 
-  // The edit context of every field (what a store changes); required before
-  // the first commit.
+  // The edit context of every field; without one a store cannot be undone
+  // and leaves the project modified.
   void setEditContext(EditContext context) { editContext_ = std::move(context); }
 
   void setHelpLine(QLabel* lblHlz) { helpLine_ = lblHlz; }
