@@ -1,6 +1,7 @@
 #include "document/document_parts.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace mirta {
 
@@ -170,6 +171,18 @@ bool partEquals(const Project& p, const PartRef& part, const PartImage& image) {
 
 size_t imageBytes(const PartImage& image) {
   return std::visit([](const auto& x) { return bytesOf(x); }, image);
+}
+
+uint64_t roomMemoryFingerprint(const Room& room) {
+  // FNV-1a over the object's bytes (the designation's characters too, when
+  // they live outside the object).
+  uint64_t h = 1469598103934665603ull;
+  auto add = [&h](const unsigned char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  add(reinterpret_cast<const unsigned char*>(&room), sizeof(Room));
+  add(reinterpret_cast<const unsigned char*>(room.Rbez.data()), room.Rbez.size());
+  return h;
 }
 
 bool partsOverlap(const PartRef& a, const PartRef& b) {

@@ -73,6 +73,11 @@ size_t imageBytes(const PartImage& image);
 // The list sorted, without duplicates and invalid parts; a part contained in
 // a whole table (a component when the table is listed) is dropped.
 std::vector<PartRef> normalizedParts(std::vector<PartRef> parts);
+// A fingerprint of a room's memory (its bytes and its designation): for the
+// check that a change wrote only what it named, where a copy of every room
+// would cost too much. Any write changes it, also one of the same value only
+// where padding differs (the check is for tests).
+uint64_t roomMemoryFingerprint(const Room& room);
 // True when a touches what b touches (the same part, or a table and one of its records).
 bool partsOverlap(const PartRef& a, const PartRef& b);
 // Every part of the project, record by record (no whole tables, no

@@ -1,6 +1,7 @@
 #include "document/project_document.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -37,9 +38,17 @@ bool ProjectDocument::apply(Change change) {
   command->before.reserve(parts.size());
   for (const PartRef& part : parts) command->before.push_back(capturePart(session_.project, part));
   absorbOutsideFlag();
+  // The check for tests keeps the rooms as memory fingerprints (5,001 copies
+  // of a room would cost more than the change), everything else as images.
   std::vector<PartImage> whole;
+  std::vector<uint64_t> roomMemory;
   const std::vector<PartRef> everything = verify_ ? allParts() : std::vector<PartRef>{};
-  for (const PartRef& part : everything) whole.push_back(capturePart(session_.project, part));
+  for (const PartRef& part : everything) {
+    if (part.kind == PartKind::Room)
+      roomMemory.push_back(roomMemoryFingerprint(session_.project.rooms[static_cast<size_t>(part.index)]));
+    else
+      whole.push_back(capturePart(session_.project, part));
+  }
 
   applying_ = true;
   try {
@@ -51,7 +60,7 @@ bool ProjectDocument::apply(Change change) {
   }
   applying_ = false;
 
-  if (verify_) checkNamedParts(parts, everything, whole, command->label.german);
+  if (verify_) checkNamedParts(parts, everything, whole, roomMemory, command->label.german);
 
   // Keep only the parts that changed.
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -154,13 +163,12 @@ bool ProjectDocument::modified() const {
 // the last entry before it).
 bool ProjectDocument::imagesMatchSaved() const {
   const size_t saved = *savedPosition_;
-  std::vector<PartRef> seen;
+  std::set<PartRef> seen;
   if (saved < position_) {
     for (size_t k = saved; k < position_; ++k) {
       const Command& c = *history_[k];
       for (size_t i = 0; i < c.parts.size(); ++i) {
-        if (std::find(seen.begin(), seen.end(), c.parts[i]) != seen.end()) continue;
-        seen.push_back(c.parts[i]);
+        if (!seen.insert(c.parts[i]).second) continue;
         if (!partEquals(session_.project, c.parts[i], c.before[i])) return false;
       }
     }
@@ -168,8 +176,7 @@ bool ProjectDocument::imagesMatchSaved() const {
     for (size_t k = saved; k-- > position_;) {
       const Command& c = *history_[k];
       for (size_t i = 0; i < c.parts.size(); ++i) {
-        if (std::find(seen.begin(), seen.end(), c.parts[i]) != seen.end()) continue;
-        seen.push_back(c.parts[i]);
+        if (!seen.insert(c.parts[i]).second) continue;
         if (!partEquals(session_.project, c.parts[i], c.after[i])) return false;
       }
     }
@@ -200,23 +207,37 @@ void ProjectDocument::trimHistory() {
 
 void ProjectDocument::checkNamedParts(const std::vector<PartRef>& named,
                                       const std::vector<PartRef>& everything,
-                                      const std::vector<PartImage>& images, const std::string& label) const {
+                                      const std::vector<PartImage>& images,
+                                      const std::vector<uint64_t>& roomMemory, const std::string& label) {
   const bool flagsNamed = std::binary_search(named.begin(), named.end(), kRoomFlagsPart);
-  for (size_t i = 0; i < everything.size(); ++i) {
-    const PartRef& part = everything[i];
+  size_t image = 0, room = 0;
+  for (const PartRef& part : everything) {
     const bool isNamed = std::any_of(named.begin(), named.end(), [&](const PartRef& p) {
       return p == part || (p.kind == PartKind::Components && part.kind == PartKind::Component) ||
              (p.kind == PartKind::Materials && part.kind == PartKind::Material);
     });
-    if (isNamed) continue;
-    if (part.kind == PartKind::Room && flagsNamed) {
-      Room image = std::get<Room>(images[i]);
-      image.RoomOk = session_.project.rooms[static_cast<size_t>(part.index)].RoomOk;
-      if (partEquals(session_.project, part, image)) continue;
-    } else if (partEquals(session_.project, part, images[i])) {
-      continue;
+    bool same = true;
+    if (part.kind == PartKind::Room) {
+      const uint64_t before = roomMemory[room++];
+      if (isNamed) continue;
+      Room& live = session_.project.rooms[static_cast<size_t>(part.index)];
+      same = roomMemoryFingerprint(live) == before;
+      if (!same && flagsNamed) {
+        // RoomOk is named by RoomFlags: the room may differ in that flag only
+        // (tried on the room itself: a copy would not keep its bytes).
+        const int16_t flag = live.RoomOk;
+        for (const int16_t candidate : {int16_t{0}, int16_t{-1}}) {
+          live.RoomOk = candidate;
+          if (roomMemoryFingerprint(live) == before) same = true;
+        }
+        live.RoomOk = flag;
+      }
+    } else {
+      const PartImage& saved = images[image++];
+      if (isNamed) continue;
+      same = partEquals(session_.project, part, saved);
     }
-    throw std::logic_error("the change \"" + label + "\" wrote a part it did not name");
+    if (!same) throw std::logic_error("the change \"" + label + "\" wrote a part it did not name");
   }
 }
 

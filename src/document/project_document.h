@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,7 +105,8 @@ class ProjectDocument {
 
   void absorbOutsideFlag();
   void checkNamedParts(const std::vector<PartRef>& named, const std::vector<PartRef>& everything,
-                       const std::vector<PartImage>& images, const std::string& label) const;
+                       const std::vector<PartImage>& images, const std::vector<uint64_t>& roomMemory,
+                       const std::string& label);
   void notify(NoticeKind kind, const std::vector<PartRef>& parts);
   void updateModifiedFlag();
   void trimHistory();
