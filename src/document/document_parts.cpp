@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace mirta {
 
@@ -14,6 +15,7 @@ size_t textBytes(const std::string& s) { return s.capacity() > 15 ? s.capacity()
 size_t bytesOf(const Component& c) { return sizeof(c) + textBytes(c.Bauteilbez); }
 size_t bytesOf(const Material& m) { return sizeof(m) + textBytes(m.Mat) + textBytes(m.Matbem); }
 size_t bytesOf(const Room& r) { return sizeof(r) + textBytes(r.Rbez); }
+size_t bytesOf(const RoomImage& r) { return sizeof(r) + (r ? bytesOf(*r) : 0); }
 size_t bytesOf(const Zone& z) { return sizeof(z) + textBytes(z.Zon); }
 size_t bytesOf(const Basics& b) { return sizeof(b) + textBytes(b.StationName); }
 size_t bytesOf(int16_t) { return sizeof(int16_t); }
@@ -74,7 +76,7 @@ PartImage capturePart(const Project& p, const PartRef& part) {
     case PartKind::Materials:
       return p.materials;
     case PartKind::Room:
-      return p.rooms[at(part.index)];
+      return std::make_shared<const Room>(p.rooms[at(part.index)]);
     case PartKind::RoomFlags:
       return roomFlags(p);
     case PartKind::Zones:
@@ -106,7 +108,7 @@ void restorePart(Project& p, const PartRef& part, const PartImage& image) {
       p.materials = std::get<std::vector<Material>>(image);
       break;
     case PartKind::Room:
-      p.rooms[at(part.index)] = std::get<Room>(image);
+      p.rooms[at(part.index)] = *std::get<RoomImage>(image);
       break;
     case PartKind::RoomFlags: {
       const auto& flags = std::get<std::vector<int16_t>>(image);
@@ -145,7 +147,7 @@ bool partEquals(const Project& p, const PartRef& part, const PartImage& image) {
     case PartKind::Materials:
       return p.materials == std::get<std::vector<Material>>(image);
     case PartKind::Room:
-      return p.rooms[at(part.index)] == std::get<Room>(image);
+      return p.rooms[at(part.index)] == *std::get<RoomImage>(image);
     case PartKind::RoomFlags: {
       const auto& flags = std::get<std::vector<int16_t>>(image);
       if (flags.size() != p.rooms.size()) return false;
@@ -174,11 +176,18 @@ size_t imageBytes(const PartImage& image) {
 }
 
 uint64_t roomMemoryFingerprint(const Room& room) {
-  // FNV-1a over the object's bytes (the designation's characters too, when
-  // they live outside the object).
+  // A multiply-xor hash over the object's bytes, eight at a time, and over the
+  // designation's characters (they may live outside the object).
   uint64_t h = 1469598103934665603ull;
   auto add = [&h](const unsigned char* p, size_t n) {
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, p + i, 8);
+      h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+      h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   };
   add(reinterpret_cast<const unsigned char*>(&room), sizeof(Room));
   add(reinterpret_cast<const unsigned char*>(room.Rbez.data()), room.Rbez.size());

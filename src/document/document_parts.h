@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,7 +56,9 @@ struct BuildingImage {
   bool operator==(const BuildingImage&) const = default;
 };
 
-using PartImage = std::variant<Component, std::vector<Component>, Material, std::vector<Material>, Room,
+// A room (some 2.5 KB) is held by pointer, so that the images of small parts stay small.
+using RoomImage = std::shared_ptr<const Room>;
+using PartImage = std::variant<Component, std::vector<Component>, Material, std::vector<Material>, RoomImage,
                                std::vector<int16_t>, std::vector<Zone>, Basics, BuildingImage,
                                std::array<std::string, kObjCount>, std::vector<SilencedFinding>>;
 

@@ -83,7 +83,8 @@ bool ProjectDocument::apply(Change change) {
   }
   command->before = std::move(before);
   for (size_t i = 0; i < command->parts.size(); ++i)
-    command->bytes += imageBytes(command->before[i]) + imageBytes(command->after[i]) + sizeof(PartRef);
+    command->bytes += imageBytes(command->before[i]) + imageBytes(command->after[i]) + 2 * sizeof(PartImage) +
+                      sizeof(PartRef);
   command->bytes += sizeof(Command) + command->label.german.size() + command->label.french.size();
 
   // Entries that could be redone are gone now.
