@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "document/document_edits.h"
 #include "files/project_file.h"
 #include "gui/shell/frmSelect.h"
 #include "gui/ui/scripted_dialogs.h"
@@ -127,6 +128,10 @@ class ShellTest : public QObject {
   void longPathIsElidedInTheMiddle();
   void aboutNamesVersionAndStandard_data();
   void aboutNamesVersionAndStandard();
+  void editMenuNamesTheChange_data();
+  void editMenuNamesTheChange();
+  void undoBackToTheSavedStateIsUnmodified();
+  void newAndOpenClearTheHistory();
 };
 
 void ShellTest::startUpGerman() {
@@ -932,6 +937,121 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ShellTest test;
   return QTest::qExec(&test, argc, argv);
+}
+
+namespace {
+
+// A length typed into line 3 of room 2, as the room editor stores it.
+Change typedLength(float value) {
+  return edits::roomEdit(2, edits::roomLabel("Länge", "Longueur", 2, 3),
+                         [value](Session& s) { s.project.rooms[2].lines[3].Lt = value; });
+}
+
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+  QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace
+
+void ShellTest::editMenuNamesTheChange_data() {
+  QTest::addColumn<int>("sprak");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("undo");
+  QTest::addColumn<QString>("redo");
+  QTest::newRow("de") << 0 << QStringLiteral("B&earbeiten") << QStringLiteral("&Rückgängig")
+                      << QStringLiteral("&Wiederholen");
+  QTest::newRow("fr") << 1 << QStringLiteral("E&dition") << QStringLiteral("&Annuler")
+                      << QString::fromUtf8("&Rétablir");
+}
+
+void ShellTest::editMenuNamesTheChange() {
+  QFETCH(int, sprak);
+  QFETCH(QString, title);
+  QFETCH(QString, undo);
+  QFETCH(QString, redo);
+  ProgramFolder folder(sprak);
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->show();
+  QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+  auto* menu = h.window->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  QVERIFY(menu);
+  QCOMPARE(menu->title(), title);
+  // The edit menu follows the file menu.
+  QCOMPARE(h.window->menuBar()->actions().at(1)->menu(), menu);
+  QAction* mnuUndo = h.action("mnuUndo");
+  QAction* mnuRedo = h.action("mnuRedo");
+  QCOMPARE(mnuUndo->text(), undo);
+  QVERIFY(!mnuUndo->isEnabled());
+  QCOMPARE(mnuUndo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+
+  const QString what = sprak == 1 ? QStringLiteral(" : Longueur ligne 3, local 2")
+                                  : QString::fromUtf8(": Länge Zeile 3, Raum 2");
+  const float old = h.session.project.rooms[2].lines[3].Lt;
+  QVERIFY(h.window->document().apply(typedLength(4.5f)));
+  QCOMPARE(mnuUndo->text(), undo + what);
+  QVERIFY(mnuUndo->isEnabled());
+  QVERIFY(!mnuRedo->isEnabled());
+
+  pressKey(h.window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.session.project.rooms[2].lines[3].Lt, old);
+  QCOMPARE(mnuRedo->text(), redo + what);
+  QVERIFY(!mnuUndo->isEnabled());
+  pressKey(h.window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(h.session.project.rooms[2].lines[3].Lt, 4.5f);
+  mnuUndo->trigger();
+  QCOMPARE(h.session.project.rooms[2].lines[3].Lt, old);
+  pressKey(h.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(h.session.project.rooms[2].lines[3].Lt, 4.5f);
+  QVERIFY(!mnuRedo->isEnabled());
+}
+
+void ShellTest::undoBackToTheSavedStateIsUnmodified() {
+  ProgramFolder folder;
+  const QString project = folder.path("Beispiel.dh");
+  QVERIFY(QFile::copy(QStringLiteral(MIRTA_DATA "/Beispiel.dh"), project));
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->openPath(project.toStdString());
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+  const float old = h.session.project.rooms[2].lines[3].Lt;
+  h.window->document().apply(typedLength(old + 1));
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+  h.action("mnuUndo")->trigger();
+  QCOMPARE(h.session.app.Modified, int16_t{0});  // as opened: closing asks nothing
+  h.action("mnuRedo")->trigger();
+  h.trigger("mnuFSave");
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+  // The history survives the save; undoing past it is a change again.
+  QVERIFY(h.action("mnuUndo")->isEnabled());
+  h.action("mnuUndo")->trigger();
+  QCOMPARE(h.session.app.Modified, int16_t{-1});
+  h.action("mnuRedo")->trigger();
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+}
+
+void ShellTest::newAndOpenClearTheHistory() {
+  ProgramFolder folder;
+  const QString project = folder.path("Beispiel.dh");
+  QVERIFY(QFile::copy(QStringLiteral(MIRTA_DATA "/Beispiel.dh"), project));
+  Harness h(folder);
+  QVERIFY(h.start());
+  h.window->openPath(project.toStdString());
+  h.window->document().apply(typedLength(9));
+  h.dialogs.answers = {Answer::No, Answer::Yes};  // no components kept; discard the change
+  h.trigger("mnuNeu");
+  QVERIFY(!h.window->document().canUndo());
+  QVERIFY(!h.action("mnuUndo")->isEnabled());
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+
+  h.window->document().apply(typedLength(9));
+  h.dialogs.answers = {Answer::Yes};  // discard
+  h.dialogs.files.push_back(project);
+  h.trigger("mnuFOpenW");
+  QVERIFY(!h.window->document().canUndo());
+  QCOMPARE(h.session.app.Modified, int16_t{0});
+  QCOMPARE(h.session.project.rooms[2].lines[3].Lt != 9.0f, true);
 }
 
 #include "shell_test.moc"
