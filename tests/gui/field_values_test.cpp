@@ -196,7 +196,9 @@ void FieldValuesTest::walkingEveryWindowChangesNothing() {
     fields += walk(w, retype, [w] { return w->currentLine(); });
     escape(w);
     const std::string now = projectBytes(p.s());
-    QVERIFY2(now == p.before, "room " + QByteArray::number(r) + ", " + firstDifference(p.before, now));
+    QVERIFY2(
+        now == p.before,
+        (QByteArray("room ") + QByteArray::number(r) + ", " + firstDifference(p.before, now)).constData());
   }
   // The components, each with the fields of its method.
   for (int n = 1; n <= kComponents; ++n) {
@@ -206,7 +208,9 @@ void FieldValuesTest::walkingEveryWindowChangesNothing() {
     fields += walk(w, retype);
     escape(w);
     const std::string now = projectBytes(p.s());
-    QVERIFY2(now == p.before, "component " + QByteArray::number(n) + ", " + firstDifference(p.before, now));
+    QVERIFY2(now == p.before,
+             (QByteArray("component ") + QByteArray::number(n) + ", " + firstDifference(p.before, now))
+                 .constData());
   }
   // The basics and zones, the project information, the catalog editor.
   {
@@ -234,10 +238,10 @@ void FieldValuesTest::walkingEveryWindowChangesNothing() {
     QCOMPARE(now.Rand, settings.Rand);
     QCOMPARE(now.Fosi, settings.Fosi);
   }
-  QVERIFY2(fields > 500, QByteArray::number(fields));
-  QVERIFY2(!retype || retyped > 250, QByteArray::number(retyped));
+  QVERIFY2(fields > 500, QByteArray::number(fields).constData());
+  QVERIFY2(!retype || retyped > 250, QByteArray::number(retyped).constData());
   const std::string after = projectBytes(p.s());
-  QVERIFY2(after == p.before, firstDifference(p.before, after));
+  QVERIFY2(after == p.before, firstDifference(p.before, after).constData());
   QCOMPARE(p.s().app.Modified, int16_t{0});
   QCOMPARE(p.s().project.basics.ResultsOk, int16_t{-1});
   QCOMPARE(p.shell.scripted.messages.size(), size_t{0});

@@ -47,7 +47,10 @@ class FakeShell final : public Shell {
   void ShowSummary() override { ++summaries; }
   void OpenStandardFile() override {}
   void CloseEditors() override {}
-  void ResetProject() override { ++resets; }
+  bool ResetProject() override {
+    ++resets;
+    return true;
+  }
   void setFileLine(const std::string& text) override { fileLine = text; }
   void showHelpPath(const std::string&) override {}
   void showPicturePath(const std::string&) override {}

@@ -58,7 +58,7 @@ class FakeShell final : public Shell {
   void ShowSummary() override {}
   void OpenStandardFile() override {}
   void CloseEditors() override {}
-  void ResetProject() override {}
+  bool ResetProject() override { return true; }
   void setFileLine(const std::string&) override {}
   void showHelpPath(const std::string& path) override { help.push_back(path); }
   void showPicturePath(const std::string&) override {}

@@ -66,9 +66,9 @@ class TestShell : public Shell {
   void ShowSummary() override { ++summaries; }
   void OpenStandardFile() override { ++standardFileRequests; }
   void CloseEditors() override { ++closeEditorsCalls; }
-  void ResetProject() override {
+  bool ResetProject() override {
     ++resets;
-    if (refuseReset) s->app.Handover = "NeuExit";
+    return !refuseReset;
   }
   void setFileLine(const std::string& text) override { fileLine = text; }
   void showHelpPath(const std::string& path) override { helpPaths.push_back(path); }

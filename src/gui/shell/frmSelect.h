@@ -52,7 +52,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void ShowSummary() override;
   void OpenStandardFile() override;
   void CloseEditors() override;
-  void ResetProject() override;
+  bool ResetProject() override;
   void setFileLine(const std::string& text) override;
   void showHelpPath(const std::string& fullPath) override;
   void showPicturePath(const std::string& fullPath) override;
@@ -70,7 +70,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void showManual();          // mnuManual
   void showAbout();           // mnuAbout: program, version, standard file
   // The open dialog for the file kind DlgKind proposing DlgPath; false when
-  // cancelled (Handover = "Abbrechen gedrückt").
+  // cancelled.
   bool ChooseFile();
   // Opens path as a project file with its follow-ups (file line, room
   // recalculation of old files, captions, summary); a file that cannot be
@@ -106,7 +106,7 @@ class frmSelect final : public QMainWindow, public Shell {
   void showFileLine();
   void showOpenError(const std::string& message);
   // ResetProject with the choice of New to keep the components.
-  void resetProject(bool keepComponents);
+  bool resetProject(bool keepComponents);
   // The open dialog for DlgKind proposing DlgPath; nothing when cancelled.
   // Unlike ChooseFile it changes nothing in the session.
   std::optional<std::string> chooseFilePath();

@@ -24,12 +24,6 @@
 
 namespace mirta::gui {
 
-namespace {
-
-constexpr const char* kCancelled = "Abbrechen gedrückt";
-
-}  // namespace
-
 void frmSelect::showOpenError(const std::string& message) {
   dialogs_.inform(this, qs(session_.app.Titel), qs(message), Icon::Critical);
 }
@@ -48,20 +42,17 @@ void frmSelect::newProject() {
   // Keeping the components belongs to this New only; Open and the import
   // always start from empty components.
   resetProject(answer == Answer::Yes);
-  session_.app.Handover.clear();
 }
 
-void frmSelect::ResetProject() { resetProject(false); }
+bool frmSelect::ResetProject() { return resetProject(false); }
 
-void frmSelect::resetProject(bool keepComponents) {
-  if (!confirmDiscard()) {
-    session_.app.Handover = "NeuExit";
-    return;
-  }
+bool frmSelect::resetProject(bool keepComponents) {
+  if (!confirmDiscard()) return false;
   ResetProjectData(session_, keepComponents);
   document_.reset();
   setFileLine(std::string());
   ShowSummary();
+  return true;
 }
 
 void frmSelect::openProject() {
@@ -117,10 +108,7 @@ std::optional<std::string> frmSelect::chooseFilePath() {
 
 bool frmSelect::ChooseFile() {
   const std::optional<std::string> chosen = chooseFilePath();
-  if (!chosen) {
-    session_.app.Handover = kCancelled;
-    return false;
-  }
+  if (!chosen) return false;
   AcceptChosenFile(session_, *chosen);
   return true;
 }
@@ -208,10 +196,7 @@ void frmSelect::loadOtherCatalog() {
   app.DlgPath = joinPath(ConfigFolder(session_), "*at.txt");
   app.DlgKind = 5;
   const int16_t modified = app.Modified;
-  if (!ChooseFile()) {
-    app.Handover.clear();
-    return;
-  }
+  if (!ChooseFile()) return;
   app.Modified = modified;  // choosing a catalog saves nothing: unsaved changes stay unsaved
   // The catalog travels in the project file: loading another one is a change
   // (undone, it puts the catalog and the flags it cleared back).
@@ -234,10 +219,7 @@ void frmSelect::OpenStandardFile() {
   app.DlgPath = joinPath(session_.programDir, "Standard*.txt");
   app.DlgKind = 4;
   const int16_t modified = app.Modified;
-  if (!ChooseFile()) {
-    app.Handover.clear();
-    return;
-  }
+  if (!ChooseFile()) return;
   app.Modified = modified;  // choosing a standard file saves nothing: unsaved changes stay unsaved
   MessageSink sink;
   const Basics before = session_.project.basics;

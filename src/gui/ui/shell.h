@@ -44,8 +44,9 @@ class Shell {
   virtual void OpenStandardFile() = 0;
   // Unloads every window but the main window.
   virtual void CloseEditors() = 0;
-  // Clears the project (with its question when there are unsaved changes).
-  virtual void ResetProject() = 0;
+  // Clears the project (with its question when there are unsaved changes);
+  // false when the user kept the project.
+  virtual bool ResetProject() = 0;
   // The question before the project in memory is replaced, asked only when it
   // has unsaved changes ("Residente Daten ... löschen ?"); true when it may go.
   // Clears nothing.
