@@ -477,11 +477,9 @@ void FrmRaumTest::copyDialogChecksTheEntries() {
   TestShell shell;
   *shell.s = std::move(s);
   QWidget editor;
-  editor.setProperty("Tag", QStringLiteral("1"));
-  shell.s->app.SelNr = 2;
-  frmRaZeKop d(shell, &editor);
-  QCOMPARE(editor.property("Tag").toString(), QString());
-  QCOMPARE(shell.s->app.SelNr, int16_t{0});
+  frmRaZeKop d(shell, &editor, 1, 2);
+  QCOMPARE(d.request().target, 1);
+  QCOMPARE(d.request().targetLine, 2);
   QCOMPARE(d.txtR->text(), QStringLiteral("1"));
   d.show();
   d.activateWindow();

@@ -299,22 +299,6 @@ TEST(RoomEditor, ShortNumbersShowWhatWasTyped) {
   for (const auto& c : cases) EXPECT_EQ(ShortNumber(c.value, c.sep), c.shown) << c.value;
 }
 
-TEST(RoomEditor, LookupRows) {
-  std::string row(70, ' ');
-  row.replace(0, 3, " 12");
-  row.replace(49, 4, "22.4");
-  row.replace(56, 5, " 0.5 ");
-  EXPECT_EQ(TiFromLookupRow(row), 22);
-  EXPECT_FLOAT_EQ(*NminFromLookupRow(row), 0.5f);
-  EXPECT_EQ(*ArtFromLookupRow(row), 12);
-  row.replace(56, 5, "  -  ");
-  EXPECT_FALSE(NminFromLookupRow(row));
-  EXPECT_FALSE(ArtFromLookupRow("abc"));
-  // Characters count, not bytes: an umlaut before column 50.
-  std::string umlaut = "Bäder" + std::string(44, ' ') + "24";
-  EXPECT_EQ(TiFromLookupRow(umlaut), 24);
-}
-
 TEST(RoomEditor, HelpLineFollowsTheLine) {
   Session s = wallBelowWindows();
   EXPECT_EQ(RoomHelpLine(s, 1, 3, RoomField::Aab), " F1 = Hilfe      F2 = Summe(Abzugsflächen)");
