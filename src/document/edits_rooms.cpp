@@ -90,11 +90,17 @@ Change roomListEdit(const Project& project, const RoomListPlan& plan) {
 }
 
 Change assignRoomZones(const Project& project) {
+  // Rooms not in use are not saved: their zone is assigned when they are
+  // calculated or copied into.
+  const std::vector<int> rooms = RoomsWithOtherZone(project, true);
   std::vector<PartRef> parts;
-  for (int r : RoomsWithOtherZone(project)) parts.push_back(roomPart(r));
+  for (int r : rooms) parts.push_back(roomPart(r));
   Change change{{"Zonen der Räume", "Zones des locaux"}, std::move(parts), {}};
   // Nothing to assign: no step (a step that names no part would count as a change).
-  if (!change.parts.empty()) change.apply = [](Session& s) { AssignRoomZones(s.project); };
+  if (!rooms.empty())
+    change.apply = [rooms](Session& s) {
+      for (int r : rooms) s.project.rooms[at(r)].RoomZone = static_cast<int16_t>(ZoneHoldingRoom(s.project, r));
+    };
   return change;
 }
 

@@ -34,8 +34,8 @@ Change openRoomForEditing(int r, int sprak, MessageSink* sink = nullptr);
 // The room list's command as planned (every question asked): rooms cleared or
 // copied (the copy assigns the zones first), named in the label.
 Change roomListEdit(const Project& project, const RoomListPlan& plan);
-// The list's zone assignment (RoomZone of the rooms in a zone's range); names
-// only the rooms whose zone changes.
+// The list's zone assignment (RoomZone of the rooms in use in a zone's
+// range); names only the rooms whose zone changes.
 Change assignRoomZones(const Project& project);
 
 }  // namespace mirta::edits

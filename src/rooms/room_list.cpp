@@ -218,7 +218,7 @@ void ApplyRoomListPlan(Project& project, const RoomListPlan& plan) {
   project.basics.ResultsOk = 0;
 }
 
-std::vector<int> RoomsWithOtherZone(const Project& project) {
+std::vector<int> RoomsWithOtherZone(const Project& project, bool usedOnly) {
   std::vector<int16_t> zone(static_cast<size_t>(kMaxRoom) + 1, -1);
   for (int z = 1; z <= zoneCount(project); ++z) {
     const Zone& zn = project.zones[static_cast<size_t>(z)];
@@ -228,7 +228,8 @@ std::vector<int> RoomsWithOtherZone(const Project& project) {
   std::vector<int> rooms;
   for (int r = 1; r <= kMaxRoom; ++r) {
     const int16_t z = zone[static_cast<size_t>(r)];
-    if (z >= 0 && project.rooms[static_cast<size_t>(r)].RoomZone != z) rooms.push_back(r);
+    const Room& room = project.rooms[static_cast<size_t>(r)];
+    if (z >= 0 && room.RoomZone != z && (!usedOnly || room.isUsed())) rooms.push_back(r);
   }
   return rooms;
 }

@@ -84,8 +84,9 @@ RoomListPlan PlanRoomListCommand(const Session& session, const RoomListFields& f
 // rooms copied; the building results are no longer current.
 void ApplyRoomListPlan(Project& project, const RoomListPlan& plan);
 
-// The rooms whose RoomZone AssignRoomZones would change.
-std::vector<int> RoomsWithOtherZone(const Project& project);
+// The rooms whose RoomZone AssignRoomZones would change; usedOnly: only the
+// rooms in use (the others are not saved).
+std::vector<int> RoomsWithOtherZone(const Project& project, bool usedOnly = false);
 
 // Plan and apply at once; sets Modified when anything changed.
 RoomListOutcome RunRoomListCommand(Session& session, const RoomListFields& fields, int selectedRoom,

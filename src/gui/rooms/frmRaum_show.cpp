@@ -18,6 +18,7 @@
 #include "model/numeric.h"
 #include "model/text.h"
 #include "rooms/room_calc.h"
+#include "rooms/room_list.h"
 #include "rooms/room_view.h"
 
 namespace mirta::gui {
@@ -179,7 +180,8 @@ void frmRaum::ShowRoom() {
   const Project& p = session_.project;
   const char sep = shell_.decimalSeparator();
   designationPending_ = false;
-  const int z = std::clamp<int>(rm.RoomZone, 0, kMaxZone);
+  // A room not in use (not calculated yet) shows the zone its range gives it.
+  const int z = std::clamp<int>(rm.isUsed() ? rm.RoomZone : ZoneHoldingRoom(p, r_), 0, kMaxZone);
   const Zone& zone = p.zones[static_cast<size_t>(z)];
   // The designation as the field holds it: at most 22 characters, also for a
   // longer one read from a file (which stays as it is until it is edited).

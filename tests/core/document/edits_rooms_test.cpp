@@ -76,13 +76,14 @@ class RoomEditsTest : public ::testing::Test {
   Room& room(int n) { return s->project.rooms[static_cast<size_t>(n)]; }
   // Apply, undo and redo give the saved file of before and after.
   void roundTrip(Change change) {
+    const int16_t modified = s->app.Modified;
     const std::string before = saved(*s);
     ASSERT_TRUE(doc->apply(std::move(change))) << "the change changed nothing";
     const std::string after = saved(*s);
     ASSERT_NE(before, after);
     ASSERT_TRUE(doc->undo());
     EXPECT_EQ(saved(*s), before);
-    EXPECT_EQ(s->app.Modified, 0);
+    EXPECT_EQ(s->app.Modified, modified);
     ASSERT_TRUE(doc->redo());
     EXPECT_EQ(saved(*s), after);
     ASSERT_TRUE(doc->undo());
@@ -209,6 +210,7 @@ TEST_F(RoomEditsTest, TheRoomListAsksEverythingBeforeItWritesAndNamesTheRooms) {
 }
 
 TEST_F(RoomEditsTest, TheZoneAssignmentNamesOnlyTheRoomsWhoseZoneChanges) {
+  // The rooms in use have their zones; the rooms not in use are not saved.
   EXPECT_FALSE(doc->apply(edits::assignRoomZones(s->project)));
   EXPECT_EQ(s->app.Modified, 0);
   const int z = room(r).RoomZone;
