@@ -119,10 +119,10 @@ class FrmMultiTest : public QObject {
       seenKey = shell->s->app.Handover;
       chooseRow(w, row);
     });
-    const std::optional<std::string> row = chooseFromLookup(*shell, key.toStdString());
+    const std::optional<std::string> answer = chooseFromLookup(*shell, key.toStdString());
     QCOMPARE(seenKey, std::string());  // the window took the key and cleared it
-    QVERIFY(row && !row->empty());
-    const std::string chosen = *row;
+    QVERIFY(answer && !answer->empty());
+    const std::string chosen = *answer;
     QCOMPARE(shell->s->app.Handover, std::string());
     double value = 0, value2 = 0;
     if (key == QStringLiteral("Codes")) value = lookup::CodeFromCodesRow(chosen);

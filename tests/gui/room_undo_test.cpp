@@ -212,7 +212,8 @@ void RoomUndoTest::copiedLinesUndone() {
   const int lines = room.LineMax;
   const std::string before = saved(*shell->s);
   QVERIFY(tabTo(w->txtOri));
-  w->cmdMoveDoDoDo->click();  // the first free line
+  w->cmdMoveDoDoDo->click();  // the last line, then the first free one
+  w->cmdMoveDo->click();
   QCOMPARE(w->currentLine(), lines + 1);
   bool seen = false;
   whenModal([&](QWidget* modal) {
