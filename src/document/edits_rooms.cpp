@@ -20,19 +20,24 @@ std::pair<std::string, std::string> range(int first, int last) {
 
 }  // namespace
 
+Change calculatingRoom(Change change) {
+  change.parts.push_back(kComponentsPart);
+  return change;
+}
+
 ChangeLabel roomInputLabel(RoomInput input, int r, int c, int index) {
   const InputName name = RoomInputName(input, index);
   return roomLabel(name.german, name.french, r, name.perLine ? c : 0);
 }
 
 Change roomInputEdit(int r, ChangeLabel label, Step step, int sprak, MessageSink* sink) {
-  return roomEdit(
+  return calculatingRoom(roomEdit(
       r, std::move(label),
       [r, sprak, step = std::move(step)](Session& s) {
         if (validRoom(r)) ApplyRoomOpenDefaults(s.project.rooms[at(r)], sprak);
         if (step) step(s);
       },
-      sink);
+      sink));
 }
 
 Change supplyTemperatureEdit(int r, ChangeLabel label, Step step, const int16_t* tsu, int sprak,
@@ -56,7 +61,7 @@ Change roomDesignationEdit(int r, const std::string& typed, int sprak, MessageSi
 }
 
 Change openRoomForEditing(int r, int sprak, MessageSink* sink) {
-  Change change = openRoom(r, sink);
+  Change change = calculatingRoom(openRoom(r, sink));
   change.apply = [r, sprak, sink, calculate = std::move(change.apply)](Session& s) {
     if (!validRoom(r) || !s.project.rooms[at(r)].isUsed()) return;
     ApplyRoomOpenDefaults(s.project.rooms[at(r)], sprak);
@@ -99,7 +104,8 @@ Change assignRoomZones(const Project& project) {
   // Nothing to assign: no step (a step that names no part would count as a change).
   if (!rooms.empty())
     change.apply = [rooms](Session& s) {
-      for (int r : rooms) s.project.rooms[at(r)].RoomZone = static_cast<int16_t>(ZoneHoldingRoom(s.project, r));
+      for (int r : rooms)
+        s.project.rooms[at(r)].RoomZone = static_cast<int16_t>(ZoneHoldingRoom(s.project, r));
     };
   return change;
 }

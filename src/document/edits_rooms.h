@@ -11,6 +11,12 @@
 
 namespace mirta::edits {
 
+// A change that calculates a room may also write the components (the room
+// calculation stores the ground factor FTann of the ground components its
+// lines use, which the file keeps): the component table is named with the
+// room's parts. Used for every change below that calculates a room.
+Change calculatingRoom(Change change);
+
 // "Länge Zeile 3, Raum 12" / "Longueur ligne 3, local 12": the input's name,
 // with the line for a field of the line table.
 ChangeLabel roomInputLabel(RoomInput input, int r, int c, int index = 0);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "document/document_edits.h"
+#include "document/edits_rooms.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -132,7 +132,7 @@ void frmRaZeKop::copy() {
     return;
   }
   // The lines copied and the room calculated: one change.
-  shell_.document().apply(edits::copyLines(q_));
+  shell_.document().apply(edits::calculatingRoom(edits::copyLines(q_)));
   accept();
 }
 

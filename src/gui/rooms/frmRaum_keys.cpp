@@ -92,6 +92,7 @@ void frmRaum::roomEntered() {
   openCurrentRoom();
   c_ = room().LineMax;
   ShowRoom();
+  enforceLineLocks();
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
@@ -415,7 +416,8 @@ bool frmRaum::arrowKey(QWidget* target, int k) {
 void frmRaum::insertOrDelete(bool insert, bool fromButton) {
   // Line 50 itself is never inserted or deleted.
   if (c_ < 1 || c_ >= kMaxLine) return;
-  apply(insert ? edits::insertLine(r_, c_, &sink_) : edits::deleteLine(r_, c_, &sink_));
+  apply(
+      edits::calculatingRoom(insert ? edits::insertLine(r_, c_, &sink_) : edits::deleteLine(r_, c_, &sink_)));
   if (insert) newLine_ = true;
   ShowRoom();
   enforceLineLocks();

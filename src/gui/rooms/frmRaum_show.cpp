@@ -82,6 +82,7 @@ void frmRaum::activate() {
   txtR->setText(QString::number(r_));
   openCurrentRoom();
   ShowRoom();
+  enforceLineLocks();
 }
 
 void frmRaum::openRoom(int r) {
