@@ -405,9 +405,10 @@ void frmRaum::bindFields() {
   const FieldRule expression2{.conversion = Conversion::Expression, .decimals = 2};
   const FieldRule shown{.blankWhenZero = false};
 
+  // Ti is stored when it is left, as one change (the 2 on the way to 20 is
+  // no change of the project).
   b.bindInt(txtTi, [this]() -> int16_t& { return storedRoom().Ti; },
             {.conversion = Conversion::LeadingNumber,
-             .commitOn = CommitOn::Change,
              .min = -31999,
              .max = 31999,
              .outOfRange = OutOfRange::Keep,
@@ -470,9 +471,6 @@ void frmRaum::bindFields() {
       txtFrh, [this]() -> int16_t& { return storedRoom().Frh; }, shown);
   b.bindFloat(txtFigain, f(&Room::Figain), shown);
   b.setAfterCommit([this](QLineEdit* e, const CommitResult& r) { afterCommit(e, r); });
-  // Ti is stored (and calculated) on every change; the window redraws when
-  // the field is left (eventFilter).
-  b.setAfterCommit(txtTi, [](QLineEdit*, const CommitResult&) {});
 }
 
 void frmRaum::setCaptions() {

@@ -79,11 +79,6 @@ bool frmRaum::eventFilter(QObject* watched, QEvent* e) {
   if (watched == cboRbez || isButton) setCyan(widget, false);
   // The designation is stored when it is left.
   if (watched == cboRbez && !closing_ && session_.app.UnloadAll == 0) commitDesignation();
-  // Ti is stored (and calculated) on every change; leaving the field redraws.
-  if (watched == txtTi && !binder_->suspended() && !closing_ && session_.app.UnloadAll == 0) {
-    afterCalculation();
-    ShowRoom();
-  }
   return false;
 }
 
