@@ -75,8 +75,18 @@ TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {
     l.Tj = 18;
     l.Tn = 15;
     l.Fc = 0.05f;
+    // Read without writing first: the same locks, the line as it was.
+    const RoomLine unlocked = l;
+    const LineLocks read = LineLocksOf(s.project, 1, 1);
+    EXPECT_TRUE(l == unlocked);
     const LineLocks locks = LockLineFields(s.project, 1, 1);
     SCOPED_TRACE(::testing::Message() << "Wahl " << k.wahl << " B " << k.b);
+    EXPECT_EQ(read.length, locks.length);
+    EXPECT_EQ(read.widthHeight, locks.widthHeight);
+    EXPECT_EQ(read.deduction, locks.deduction);
+    EXPECT_EQ(read.temperatures, locks.temperatures);
+    EXPECT_EQ(read.du, locks.du);
+    EXPECT_EQ(read.changed, locks.changed);
     EXPECT_EQ(locks.length, k.length);
     EXPECT_EQ(locks.widthHeight, k.widthHeight);
     EXPECT_EQ(locks.deduction, k.deduction);
@@ -91,6 +101,7 @@ TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {
     // Applying the locks again changes nothing more.
     EXPECT_TRUE(locks.changed);
     EXPECT_FALSE(LockLineFields(s.project, 1, 1).changed);
+    EXPECT_FALSE(LineLocksOf(s.project, 1, 1).changed);
   }
 }
 
