@@ -112,10 +112,12 @@ const Component& LineComponent(const Project& p, const RoomLine& line) {
   return p.components[static_cast<size_t>(art)];
 }
 
-LineLocks LockLineFields(Project& p, int r, int c) {
+namespace {
+
+// The locks of line c; clear(open, value) is called for every lockable value.
+template <typename Line, typename Clear>
+LineLocks lineLocks(const Project& p, Line& line, Clear&& clear) {
   LineLocks locks;
-  if (!validRoom(r) || !validLine(c)) return locks;
-  RoomLine& line = p.rooms[static_cast<size_t>(r)].lines[static_cast<size_t>(c)];
   const Component& k = LineComponent(p, line);
   switch (methodOf(k)) {
     case CalcMethod::Window:
@@ -133,18 +135,33 @@ LineLocks LockLineFields(Project& p, int r, int c) {
   locks.temperatures = k.B == 0;
   locks.du = k.B > 0 && (methodOf(k) == CalcMethod::Layers || methodOf(k) == CalcMethod::Window ||
                          methodOf(k) == CalcMethod::EnteredU || methodOf(k) == CalcMethod::Ground);
-  auto clear = [&locks](bool open, auto& value) {
+  clear(locks, locks.length, line.Lt);
+  clear(locks, locks.widthHeight, line.Bh);
+  clear(locks, locks.deduction, line.Aab);
+  clear(locks, locks.temperatures, line.Tj);
+  clear(locks, locks.temperatures, line.Tn);
+  clear(locks, locks.du, line.Fc);
+  return locks;
+}
+
+}  // namespace
+
+LineLocks LockLineFields(Project& p, int r, int c) {
+  if (!validRoom(r) || !validLine(c)) return {};
+  RoomLine& line = p.rooms[static_cast<size_t>(r)].lines[static_cast<size_t>(c)];
+  return lineLocks(p, line, [](LineLocks& locks, bool open, auto& value) {
     if (open || value == 0) return;
     value = 0;
     locks.changed = true;
-  };
-  clear(locks.length, line.Lt);
-  clear(locks.widthHeight, line.Bh);
-  clear(locks.deduction, line.Aab);
-  clear(locks.temperatures, line.Tj);
-  clear(locks.temperatures, line.Tn);
-  clear(locks.du, line.Fc);
-  return locks;
+  });
+}
+
+LineLocks LineLocksOf(const Project& p, int r, int c) {
+  if (!validRoom(r) || !validLine(c)) return {};
+  const RoomLine& line = p.rooms[static_cast<size_t>(r)].lines[static_cast<size_t>(c)];
+  return lineLocks(p, line, [](LineLocks& locks, bool open, const auto& value) {
+    if (!open && value != 0) locks.changed = true;
+  });
 }
 
 bool ApplyRoomGeometry(Room& room) {
@@ -405,25 +422,6 @@ LineRowText LineRow(const Session& s, int r, int j, RowKind kind, const std::arr
   t.tn = tnBlank ? " " : cell(line.Tn, num(line.Tn, sep), false);
   t.qt = cell(line.Qt, fmt(line.Qt, 7, 0, sep), false);
   return t;
-}
-
-int16_t TiFromLookupRow(std::string_view row) {
-  int16_t ti = 0;
-  if (!toInt16(leadingNumber(text::mid(row, 50)), ti)) return 0;
-  return ti;
-}
-
-std::optional<float> NminFromLookupRow(std::string_view row) {
-  double v = 0;
-  if (!parseNumber(text::trim(text::mid(row, 57, 5)), v, '.')) return std::nullopt;
-  return static_cast<float>(v);
-}
-
-std::optional<int16_t> ArtFromLookupRow(std::string_view row) {
-  double v = 0;
-  int16_t art = 0;
-  if (!parseNumber(text::trim(text::left(row, 3)), v, '.') || !toInt16(v, art)) return std::nullopt;
-  return art;
 }
 
 std::string RoomHelpLine(const Session& s, int r, int c, RoomField field) {

@@ -47,6 +47,8 @@ struct LineLocks {
 // The locks of line c of room r by its component's method and factor B; the
 // values of locked fields are set to 0.
 LineLocks LockLineFields(Project& p, int r, int c);
+// The same without writing: changed tells whether a locked field holds a value.
+LineLocks LineLocksOf(const Project& p, int r, int c);
 
 // The geometry step of the calculation: Ar, Vr, and below a mean height of
 // 4 m dTk* of every line and dTi* set to 0. True when the room is 4 m or higher.
@@ -107,11 +109,6 @@ std::string EditRowArea(const RoomLine& line, char decimalSep);
 
 // The shortest text of a number (up to 7 significant digits) with decimalSep.
 std::string ShortNumber(double value, char decimalSep);
-
-// Values picked from rows of the lookup lists.
-int16_t TiFromLookupRow(std::string_view row);                  // number from character 50
-std::optional<float> NminFromLookupRow(std::string_view row);   // characters 57-61
-std::optional<int16_t> ArtFromLookupRow(std::string_view row);  // first 3 characters
 
 // The help line of a field of the room editor.
 enum class RoomField { Other, Ori, Ti, Art, Vda, Dtk, Dti, Fc, Aab, Lt };

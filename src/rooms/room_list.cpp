@@ -119,34 +119,34 @@ namespace {
 
 bool within(int n, int first, int last) { return first <= n && n <= last; }
 
-RoomListOutcome deleteRooms(Session& s, const RoomListFields& f, RoomListDialogs& dialogs) {
+RoomListPlan deleteRooms(const Session& s, const RoomListFields& f, RoomListDialogs& dialogs) {
   const int sprak = s.settings.Sprak;
-  RoomListOutcome out;
+  RoomListPlan plan;
+  RoomListOutcome& out = plan.outcome;
   const std::string title = lang(sprak, "Löschen Räume", "Supprimer des locaux");
   const std::string question = lang(sprak, "Löschen von R=", "Supprimer de R=") + SignedNumber(f.R0) +
                                lang(sprak, " bis R=", " jusqu'à R=") + SignedNumber(f.R1) + " ?";
   if (!dialogs.confirm(title, question)) {
     out.clearFields = true;
-    return out;
+    return plan;
   }
   if (f.R1 != f.R0 && !dialogs.confirm(title, lang(sprak, "Sie löschen mehrere Räume !",
                                                    "Vous supprimez plusieurs locaux !")))
-    return out;
-  for (int r = f.R0; r <= f.R1; ++r) DelRaum(s.project, r);
-  s.project.basics.ResultsOk = 0;
-  s.app.Modified = -1;
+    return plan;
+  for (int r = f.R0; r <= f.R1; ++r) plan.deleted.push_back(r);
   out.refill = true;
   out.clearFields = true;
-  return out;
+  return plan;
 }
 
-RoomListOutcome copyRooms(Session& s, const RoomListFields& f, RoomListDialogs& dialogs) {
+RoomListPlan copyRooms(const Session& s, const RoomListFields& f, RoomListDialogs& dialogs) {
   const int sprak = s.settings.Sprak;
-  RoomListOutcome out;
+  RoomListPlan plan;
+  RoomListOutcome& out = plan.outcome;
   const int n = f.R0neu + f.R1 - f.R0;
   if (n > kMaxRoom || within(f.R0neu, f.R0, f.R1) || within(n, f.R0, f.R1)) {
     dialogs.inform(s.app.Titel, lang(sprak, "Unmögliche Eingabe", "Entrée impossible"));
-    return out;
+    return plan;
   }
   const std::string question = lang(sprak, "Kopieren von R=", "Copier de R=") + SignedNumber(f.R0) +
                                lang(sprak, " bis R=", " jusqu'à R=") + SignedNumber(f.R1) + "    " +
@@ -154,19 +154,20 @@ RoomListOutcome copyRooms(Session& s, const RoomListFields& f, RoomListDialogs& 
                                lang(sprak, " bis R=", " jusqu'à R=") + SignedNumber(n);
   if (!dialogs.confirm(lang(sprak, "Kopieren Räume", "Copier des locaux"), question)) {
     out.clearFields = true;
-    return out;
+    return plan;
   }
   // The target rooms take the zone (and its heights) of the range they lie in.
-  AssignRoomZones(s.project);
   for (int t = f.R0neu; t <= n; ++t) {
     if (ZoneHoldingRoom(s.project, t) == 0) {
       dialogs.inform(s.app.Titel,
                      lang(sprak, "Der Zielbereich R0neu... muss in einer definierten Zone liegen",
                           "Il faut que le domaine-cible R0nouv... soit contenu dans une zone définie"));
-      return out;
+      return plan;
     }
   }
   out.clearFields = true;
+  // Targets and sources do not overlap: a copy does not change whether a
+  // later target is in use, so every question is asked before the copy.
   for (int t = f.R0neu; t <= n; ++t) {
     // A room with a designation but no heat load yet is a room too: it is
     // listed, so it is not overwritten without asking either.
@@ -176,30 +177,71 @@ RoomListOutcome copyRooms(Session& s, const RoomListFields& f, RoomListDialogs& 
           lang(sprak, " existiert bereits. Ueberschreiben ?", " existe déjà. Continuer ?");
       if (!dialogs.confirm(s.app.Titel, exists)) break;
     }
-    DelRaum(s.project, t);
-    CopVar(s.project, t, t + f.R0 - f.R0neu);
-    s.app.Modified = -1;
+    plan.copies.emplace_back(t, t + f.R0 - f.R0neu);
     out.refill = true;
   }
-  return out;
+  return plan;
 }
 
 }  // namespace
 
-RoomListOutcome RunRoomListCommand(Session& session, const RoomListFields& f, int selectedRoom,
-                                   RoomListDialogs& dialogs) {
-  RoomListOutcome out;
+std::vector<int> RoomListPlan::roomsWritten() const {
+  std::vector<int> rooms = deleted;
+  for (const auto& [target, source] : copies) rooms.push_back(target);
+  return rooms;
+}
+
+RoomListPlan PlanRoomListCommand(const Session& session, const RoomListFields& f, int selectedRoom,
+                                 RoomListDialogs& dialogs) {
+  RoomListPlan plan;
   if (f.R1 == 0 && f.R0neu == 0) {
     const int room = f.R0 > 0 ? f.R0 : selectedRoom;
     if (room >= 1 && room <= kMaxRoom) {
-      out.chosen = room;
-      out.clearR0 = true;
+      plan.outcome.chosen = room;
+      plan.outcome.clearR0 = true;
     }
-    return out;
+    return plan;
   }
   if (f.R0 > 0 && f.R1 >= f.R0)
     return f.R0neu == 0 ? deleteRooms(session, f, dialogs) : copyRooms(session, f, dialogs);
-  return out;
+  return plan;
+}
+
+void ApplyRoomListPlan(Project& project, const RoomListPlan& plan) {
+  if (!plan.writes()) return;
+  for (int r : plan.deleted) DelRaum(project, r);
+  if (!plan.copies.empty()) AssignRoomZones(project);
+  for (const auto& [target, source] : plan.copies) {
+    DelRaum(project, target);
+    CopVar(project, target, source);
+  }
+  project.basics.ResultsOk = 0;
+}
+
+std::vector<int> RoomsWithOtherZone(const Project& project, bool usedOnly) {
+  std::vector<int16_t> zone(static_cast<size_t>(kMaxRoom) + 1, -1);
+  for (int z = 1; z <= zoneCount(project); ++z) {
+    const Zone& zn = project.zones[static_cast<size_t>(z)];
+    for (int r = std::max<int>(zn.R1, 1); r <= std::min<int>(zn.R2, kMaxRoom); ++r)
+      zone[static_cast<size_t>(r)] = static_cast<int16_t>(z);
+  }
+  std::vector<int> rooms;
+  for (int r = 1; r <= kMaxRoom; ++r) {
+    const int16_t z = zone[static_cast<size_t>(r)];
+    const Room& room = project.rooms[static_cast<size_t>(r)];
+    if (z >= 0 && room.RoomZone != z && (!usedOnly || room.isUsed())) rooms.push_back(r);
+  }
+  return rooms;
+}
+
+RoomListOutcome RunRoomListCommand(Session& session, const RoomListFields& f, int selectedRoom,
+                                   RoomListDialogs& dialogs) {
+  const RoomListPlan plan = PlanRoomListCommand(session, f, selectedRoom, dialogs);
+  if (plan.writes()) {
+    ApplyRoomListPlan(session.project, plan);
+    session.app.Modified = -1;
+  }
+  return plan.outcome;
 }
 
 }  // namespace mirta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/project.h"
@@ -63,9 +64,31 @@ struct RoomListOutcome {
   bool clearR0 = false;      // empty R0 only (after a choice)
 };
 
+// What the list's command will write, decided (with every question asked)
+// before anything is written.
+struct RoomListPlan {
+  RoomListOutcome outcome;
+  std::vector<int> deleted;                 // rooms cleared, ascending
+  std::vector<std::pair<int, int>> copies;  // (target, source), ascending targets
+  bool writes() const { return !deleted.empty() || !copies.empty(); }
+  // Every room the plan writes (the targets also get their zone).
+  std::vector<int> roomsWritten() const;
+};
+
 // The list's command (cmdWahl, Enter, double click). selectedRoom: the room of
-// the selected row, 0 when none. Deletes or copies rooms in the session's
-// project; sets Modified and clears ResultsOk when anything changed.
+// the selected row, 0 when none. Asks its questions and tells its refusals
+// through dialogs; writes nothing.
+RoomListPlan PlanRoomListCommand(const Session& session, const RoomListFields& fields, int selectedRoom,
+                                 RoomListDialogs& dialogs);
+// Writes what the plan says: rooms cleared, or the zones assigned and the
+// rooms copied; the building results are no longer current.
+void ApplyRoomListPlan(Project& project, const RoomListPlan& plan);
+
+// The rooms whose RoomZone AssignRoomZones would change; usedOnly: only the
+// rooms in use (the others are not saved).
+std::vector<int> RoomsWithOtherZone(const Project& project, bool usedOnly = false);
+
+// Plan and apply at once; sets Modified when anything changed.
 RoomListOutcome RunRoomListCommand(Session& session, const RoomListFields& fields, int selectedRoom,
                                    RoomListDialogs& dialogs);
 

@@ -119,9 +119,10 @@ class FrmMultiTest : public QObject {
       seenKey = shell->s->app.Handover;
       chooseRow(w, row);
     });
-    const std::string chosen = chooseFromLookup(*shell, key.toStdString());
+    const std::optional<std::string> answer = chooseFromLookup(*shell, key.toStdString());
     QCOMPARE(seenKey, std::string());  // the window took the key and cleared it
-    QVERIFY(!chosen.empty());
+    QVERIFY(answer && !answer->empty());
+    const std::string chosen = *answer;
     QCOMPARE(shell->s->app.Handover, std::string());
     double value = 0, value2 = 0;
     if (key == QStringLiteral("Codes")) value = lookup::CodeFromCodesRow(chosen);
@@ -168,19 +169,19 @@ class FrmMultiTest : public QObject {
       QTest::keyClick(w.lstKlima, Qt::Key_Down);
       QTest::keyClick(w.lstKlima, Qt::Key_Escape);
     });
-    QCOMPARE(chooseFromLookup(*shell, "Innentemp"), std::string());
+    QVERIFY(!chooseFromLookup(*shell, "Innentemp"));
     whenModal([](frmMulti& w) {
       w.lstKlima->clearSelection();
       w.cmdWahl->click();
     });
-    QCOMPARE(chooseFromLookup(*shell, "Innentemp"), std::string());
+    QVERIFY(!chooseFromLookup(*shell, "Innentemp"));
     // Double click chooses.
     whenModal([](frmMulti& w) {
       QListWidgetItem* item = w.lstKlima->item(0);
       w.lstKlima->setCurrentItem(item);
       Q_EMIT w.lstKlima->itemDoubleClicked(item);
     });
-    QCOMPARE(lookup::TemperatureFromInnentempRow(chooseFromLookup(*shell, "Innentemp")), 20.0);
+    QCOMPARE(lookup::TemperatureFromInnentempRow(chooseFromLookupText(*shell, "Innentemp")), 20.0);
   }
 
   void missingStandardSectionGivesAnEmptyList() {
@@ -191,7 +192,7 @@ class FrmMultiTest : public QObject {
       QCOMPARE(w.lblTit1->text(), QString());
       QTest::keyClick(w.lstKlima, Qt::Key_Return);
     });
-    QCOMPARE(chooseFromLookup(*shell, "MindestLW"), std::string());
+    QVERIFY(!chooseFromLookup(*shell, "MindestLW"));
   }
 
   void remembersHeightAndPosition() {
@@ -241,7 +242,7 @@ class FrmMultiTest : public QObject {
       QCOMPARE(w.lstKlima->count(), 4);
       chooseRow(w, 3);
     });
-    const std::string row = chooseFromLookup(*shell, "Codes");
+    const std::string row = chooseFromLookup(*shell, "Codes").value_or("");
     QCOMPARE(lookup::CodeFromCodesRow(row), 7);
     QVERIFY(QString::fromStdString(row).contains(QStringLiteral("Holzfaserplatte")));
   }
@@ -300,7 +301,8 @@ class FrmMultiTest : public QObject {
 
   void withoutTheWindowTheCallerGetsNothing() {
     TestShell shell;
-    QCOMPARE(chooseFromLookup(shell, "Codes"), std::string());
+    QVERIFY(!chooseFromLookup(shell, "Codes"));
+    QCOMPARE(chooseFromLookupText(shell, "Codes"), std::string());
     QCOMPARE(shell.s->app.Handover, std::string());
   }
 };

@@ -4,6 +4,9 @@
 // scroll position, and a list of 5000 rooms.
 #include "gui/rooms/frmRaeume.h"
 
+#include <QApplication>
+#include <QComboBox>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -12,6 +15,7 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include "gui/rooms/frmRaum.h"
 #include "rooms/room_list.h"
 #include "test_shell.h"
 
@@ -49,6 +53,12 @@ void command(frmRaeume* w, const char* r0, const char* r1, const char* r0neu) {
 }
 
 QStringList rowsOf(frmRaeume* w) { return w->rows->stringList(); }
+
+// The room the room editor was given (0 when it is not loaded).
+int editorRoom(TestShell& shell) {
+  auto* editor = dynamic_cast<frmRaum*>(shell.manager.loaded(WindowId::frmRaum));
+  return editor ? editor->currentRoom() : 0;
+}
 
 bool listed(frmRaeume* w, int room) {
   for (const QString& row : rowsOf(w))
@@ -196,14 +206,14 @@ class FrmRaeumeTest : public QObject {
   void chooseOpensTheRoomEditor() {
     auto shell = smallHouse();
     int editorShows = 0;
-    shell->manager.registerWindow(WindowId::frmRaum, [&editorShows](Shell&) {
+    shell->manager.registerWindow(WindowId::frmRaum, [&editorShows](Shell& sh) {
       ++editorShows;
-      return new QWidget;
+      return new frmRaum(sh);
     });
     frmRaeume* w = openList(*shell);
     QVERIFY(w);
     command(w, "12", "", "");
-    QCOMPARE(shell->s->app.SelNr, int16_t{12});
+    QCOMPARE(editorRoom(*shell), 12);
     QCOMPARE(editorShows, 1);
     QCOMPARE(w->txtR0->text(), QString());
     shell->manager.unload(WindowId::frmRaum);
@@ -214,7 +224,7 @@ class FrmRaeumeTest : public QObject {
     w->lstRaeume->setFocus();
     w->lstRaeume->setCurrentIndex(w->rows->index(3));  // room 11
     QTest::keyClick(w->lstRaeume, Qt::Key_Return);
-    QCOMPARE(shell->s->app.SelNr, int16_t{11});
+    QCOMPARE(editorRoom(*shell), 11);
     QCOMPARE(editorShows, 2);
     shell->manager.unload(WindowId::frmRaum);
   }
@@ -224,7 +234,7 @@ class FrmRaeumeTest : public QObject {
     frmRaeume* w = openList(*shell);
     QVERIFY(w);
     command(w, "12", "", "");
-    QCOMPARE(shell->s->app.SelNr, int16_t{12});
+    QCOMPARE(shell->s->app.SelNr, int16_t{0});  // the room goes by a call to the editor, not SelNr
     QVERIFY(shell->scripted.messages.empty() && shell->scripted.questions.empty());
   }
 
@@ -233,16 +243,16 @@ class FrmRaeumeTest : public QObject {
   void roomTypedRightAfterOpening() {
     auto shell = smallHouse();
     int editorShows = 0;
-    shell->manager.registerWindow(WindowId::frmRaum, [&editorShows](Shell&) {
+    shell->manager.registerWindow(WindowId::frmRaum, [&editorShows](Shell& sh) {
       ++editorShows;
-      return new QWidget;
+      return new frmRaum(sh);
     });
     frmRaeume* w = openList(*shell);
     QVERIFY(w);
     QCOMPARE(QApplication::focusWidget(), w->txtR0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(shell->s->app.SelNr, int16_t{13});
+    QCOMPARE(editorRoom(*shell), 13);
     QCOMPARE(editorShows, 1);
     shell->manager.unload(WindowId::frmRaum);
     w->activateWindow();

@@ -325,6 +325,7 @@ void FrmRaumKeyboardTest::longDesignationShowsTheSame() {
   QCOMPARE(e.room(1).Rbez, name);
   e.key(Qt::Key_End);
   e.key(Qt::Key_Backspace);
+  e.key(Qt::Key_Tab);  // stored when it is left
   QCOMPARE(e.room(1).Rbez, shown.left(21).toStdString());
 }
 

@@ -17,6 +17,7 @@
 #include "../fixtures/rooms/test_project.h"
 #include "gui/rooms/frmRaZeKop.h"
 #include "gui/ui/field_binding.h"
+#include "rooms/room_calc.h"
 #include "test_shell.h"
 
 using namespace mirta;
@@ -33,6 +34,13 @@ Session catalogue() {
   mirta::testing::opaque(s, 2, 0.3f);
   mirta::testing::opaque(s, 3, 0.1f, 1, 3);
   mirta::testing::opaque(s, 4, 0.5f, 0);
+  return s;
+}
+
+// The session with room 1 calculated, as a saved file holds it.
+Session calculated(Session s) {
+  MessageSink sink;
+  NcalcRa(s, 1, sink);
   return s;
 }
 
@@ -108,13 +116,16 @@ class FrmRaumTest : public QObject {
 void FrmRaumTest::typesAWholeRoom() {
   Editor e(catalogue());
   frmRaum& w = *e.w;
-  // Header: a new room shows Ti 21 and stores it.
+  // Header: a new room shows Ti 21 and stores it with its first change
+  // (merely looking at an empty room changes nothing).
   QCOMPARE(e.focus(), static_cast<QWidget*>(w.cboRbez));
-  QCOMPARE(e.room().Ti, int16_t{21});
+  QCOMPARE(w.txtTi->text(), QStringLiteral("21"));
+  QCOMPARE(e.room().Ti, int16_t{0});
   QCOMPARE(w.lblZon->text(), QStringLiteral("EG"));
   QCOMPARE(e.shell.s->app.Modified, int16_t{0});
   e.type(QStringLiteral("Wohnen 1"));
   QCOMPARE(e.room().Rbez, std::string("Wohnen 1"));
+  QCOMPARE(e.room().Ti, int16_t{21});
   QCOMPARE(e.shell.s->app.Modified, int16_t{-1});  // a new designation is a change too
   QCOMPARE(e.focus(), static_cast<QWidget*>(w.txtTi));
   e.type(QStringLiteral("20"));
@@ -439,7 +450,7 @@ void FrmRaumTest::closingCommitsAndDetectsTheChange() {
   Session s = catalogue();
   mirta::testing::room(s, 1, "Zimmer", 4, 5, 2.5f);
   mirta::testing::line(s, 1, 1, 4, 2, 5, 2.5f);
-  Editor e(std::move(s));
+  Editor e(calculated(std::move(s)));  // as saved: opening it is no change
   QCOMPARE(e.shell.s->app.Modified, int16_t{0});
   e.w->txtLt->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(e.w->txtLt, QStringLiteral("6"));
@@ -456,7 +467,7 @@ void FrmRaumTest::closingEverythingCommitsNothing() {
   Session s = catalogue();
   mirta::testing::room(s, 1, "Zimmer", 4, 5, 2.5f);
   mirta::testing::line(s, 1, 1, 4, 2, 5, 2.5f);
-  Editor e(std::move(s));
+  Editor e(calculated(std::move(s)));  // as saved: opening it is no change
   e.w->txtLt->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(e.w->txtLt, QStringLiteral("6"));
   e.shell.s->app.UnloadAll = -1;
@@ -477,11 +488,9 @@ void FrmRaumTest::copyDialogChecksTheEntries() {
   TestShell shell;
   *shell.s = std::move(s);
   QWidget editor;
-  editor.setProperty("Tag", QStringLiteral("1"));
-  shell.s->app.SelNr = 2;
-  frmRaZeKop d(shell, &editor);
-  QCOMPARE(editor.property("Tag").toString(), QString());
-  QCOMPARE(shell.s->app.SelNr, int16_t{0});
+  frmRaZeKop d(shell, &editor, 1, 2);
+  QCOMPARE(d.request().target, 1);
+  QCOMPARE(d.request().targetLine, 2);
   QCOMPARE(d.txtR->text(), QStringLiteral("1"));
   d.show();
   d.activateWindow();

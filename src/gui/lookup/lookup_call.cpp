@@ -6,14 +6,19 @@
 
 namespace mirta::gui {
 
-std::string chooseFromLookup(Shell& shell, const std::string& key, std::vector<double> field) {
+std::optional<std::string> chooseFromLookup(Shell& shell, const std::string& key, std::vector<double> field) {
+  // frmMulti takes the key from Handover and leaves the chosen row there.
   std::string& handover = shell.session().app.Handover;
   handover = key;
   shell.session().app.LookupField = std::move(field);
-  std::string row;
-  if (shell.windows().showModal(WindowId::frmMulti)) row = handover;
+  std::optional<std::string> row;
+  if (shell.windows().showModal(WindowId::frmMulti) && !handover.empty() && handover != key) row = handover;
   handover.clear();
   return row;
+}
+
+std::string chooseFromLookupText(Shell& shell, const std::string& key, std::vector<double> field) {
+  return chooseFromLookup(shell, key, std::move(field)).value_or(std::string());
 }
 
 }  // namespace mirta::gui

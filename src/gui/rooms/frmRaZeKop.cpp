@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "document/edits_rooms.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -30,7 +31,7 @@ void storeNumber(const QString& text, int& target) {
 
 }  // namespace
 
-frmRaZeKop::frmRaZeKop(Shell& shell, QWidget* editor)
+frmRaZeKop::frmRaZeKop(Shell& shell, QWidget* editor, int targetRoom, int targetLine)
     : QDialog(editor), shell_(shell), session_(shell.session()) {
   setObjectName(QStringLiteral("frmRaZeKop"));
   const int sprak = session_.settings.Sprak;
@@ -71,13 +72,8 @@ frmRaZeKop::frmRaZeKop(Shell& shell, QWidget* editor)
   grid->setColumnMinimumWidth(3,
                               fontMetrics().horizontalAdvance(QStringLiteral(" R = 5000      N = 50 - 50 ")));
 
-  // Hand-over: the target room from the editor's tag, the target line from SelNr.
-  if (editor) {
-    q_.target = editor->property("Tag").toString().toInt();
-    editor->setProperty("Tag", QString());
-  }
-  q_.targetLine = session_.app.SelNr;
-  session_.app.SelNr = 0;
+  q_.target = targetRoom;
+  q_.targetLine = targetLine;
   q_.source = q_.target;
   txtR->setText(QString::number(q_.target));
   txtKop[0]->setText(QStringLiteral("0"));
@@ -128,12 +124,15 @@ void frmRaZeKop::check() {
 }
 
 void frmRaZeKop::copy() {
-  if (!CopyLines(session_, q_)) {
+  MessageSink sink;
+  std::string label;
+  LineCopyRequest checked = q_;
+  if (!CheckLineCopy(session_, checked, sink, label)) {
     check();  // the entries failed the check: its message, nothing copied
     return;
   }
-  session_.app.Modified = -1;
-  session_.project.basics.ResultsOk = 0;
+  // The lines copied and the room calculated: one change.
+  shell_.document().apply(edits::calculatingRoom(edits::copyLines(q_)));
   accept();
 }
 

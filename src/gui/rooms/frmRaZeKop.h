@@ -1,7 +1,7 @@
 // frmRaZeKop ("Zeilen kopieren"): copies lines N0..N1 of a room into the line
 // table of the room being edited, from the editor's current line on. Opened
-// modally by F7 in the room editor, which hands over its line in SelNr and its
-// room number in its tag.
+// modally by F7 in the room editor with its room and line; the copy is one
+// change of the project document.
 #pragma once
 
 #include <QDialog>
@@ -24,8 +24,9 @@ class Shell;
 
 class frmRaZeKop final : public QDialog {
  public:
-  // editor: the room editor whose "Tag" property holds the target room.
-  frmRaZeKop(Shell& shell, QWidget* editor);
+  // editor: the room editor (the dialog opens beside its line table);
+  // targetRoom and targetLine: where the lines go.
+  frmRaZeKop(Shell& shell, QWidget* editor, int targetRoom, int targetLine);
   ~frmRaZeKop() override;
 
   const LineCopyRequest& request() const { return q_; }

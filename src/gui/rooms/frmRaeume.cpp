@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 
+#include "document/edits_rooms.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -160,9 +162,15 @@ frmRaeume::frmRaeume(Shell& shell, QWidget* parent)
   shell_.windowMemory().keep(this, kMemoryKey, Remember::PositionAndSize);
   // A room number typed right after opening goes into R0.
   txtR0->setFocus(Qt::OtherFocusReason);
+  // Undo and redo (here or in another window) show the rooms as they are now.
+  subscription_ = shell_.document().subscribe([this](const DocumentNotice& notice) {
+    if (notice.kind == NoticeKind::Undone || notice.kind == NoticeKind::Redone ||
+        notice.kind == NoticeKind::Reset)
+      fillList();
+  });
 }
 
-frmRaeume::~frmRaeume() = default;
+frmRaeume::~frmRaeume() { shell_.document().unsubscribe(subscription_); }
 
 bool frmRaeume::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) activate();
@@ -226,7 +234,9 @@ void frmRaeume::activate() {
   lblR0neu->setText(qs(c.r0neu));
   cmdWahl->setText(qs(c.wahl));
   lblHlz->setText(qs(c.help));
-  AssignRoomZones(session_.project);
+  // The rooms take the zone of the range they lie in (a change only where a
+  // room's zone differs).
+  shell_.document().apply(edits::assignRoomZones(session_.project));
   fillList();
   if (const WindowMemory::Entry* e = shell_.windowMemory().find(kMemoryKey))
     lstRaeume->verticalScrollBar()->setValue(e->scroll);
@@ -260,7 +270,10 @@ void frmRaeume::choose() {
   f.R1 = RoomListField(ss(txtR1->text()));
   f.R0neu = RoomListField(ss(txtR0neu->text()));
   ListDialogs dialogs(shell_.dialogs(), this);
-  const RoomListOutcome out = RunRoomListCommand(session_, f, selectedRoom(), dialogs);
+  // Every question first, then one change naming every room it writes.
+  const RoomListPlan plan = PlanRoomListCommand(session_, f, selectedRoom(), dialogs);
+  if (plan.writes()) shell_.document().apply(edits::roomListEdit(session_.project, plan));
+  const RoomListOutcome& out = plan.outcome;
   if (out.refill) fillList();
   if (out.clearFields) {
     txtR0->clear();
@@ -268,9 +281,9 @@ void frmRaeume::choose() {
     txtR0neu->clear();
   }
   if (out.chosen > 0) {
-    session_.app.SelNr = static_cast<int16_t>(out.chosen);
     txtR0->clear();
-    shell_.windows().show(WindowId::frmRaum);
+    if (auto* editor = dynamic_cast<frmRaum*>(shell_.windows().show(WindowId::frmRaum)))
+      editor->openRoom(out.chosen);
   }
 }
 

@@ -61,6 +61,7 @@ class frmRaeume final : public QWidget {
   Session& session_;
   KeyPreview* keys_ = nullptr;
   QScrollArea* heads_ = nullptr;
+  int subscription_ = 0;
 };
 
 }  // namespace mirta::gui

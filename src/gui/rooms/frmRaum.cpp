@@ -1,5 +1,4 @@
 #include "gui/rooms/frmRaum.h"
-#include "document/document_edits.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "document/edits_rooms.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -116,15 +116,18 @@ frmRaum::frmRaum(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   connect(cmdMoveDo, &QPushButton::clicked, this, [this] { moveLine(LineMove::Down); });
   connect(cmdMoveDoDo, &QPushButton::clicked, this, [this] { moveLine(LineMove::TenDown); });
   connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveLine(LineMove::Last); });
-  connect(cboRbez, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (showing_ || r_ < 1) return;
-    std::string rbez = RoomDesignationToStore(ss(text));
-    if (rbez == room().Rbez) return;
-    room().Rbez = std::move(rbez);
-    // Not part of the change-detection sum, but a renamed room must not be
-    // lost on exit without the question.
-    session_.app.Modified = -1;
+  // The designation is stored when it is left or chosen from the list (one
+  // change, not one per character); a rename is a change like any other.
+  connect(cboRbez, &QComboBox::editTextChanged, this, [this] {
+    if (!showing_ && r_ >= 1) designationPending_ = true;
   });
+  connect(cboRbez, &QComboBox::activated, this, [this] {
+    if (showing_ || r_ < 1) return;
+    designationPending_ = true;
+    commitDesignation();
+  });
+  subscription_ =
+      shell_.document().subscribe([this](const DocumentNotice& notice) { documentChanged(notice); });
 
   shell_.windowMemory().keep(this, QStringLiteral("frmRaum"), Remember::Position);
   setCaptions();
@@ -134,6 +137,7 @@ frmRaum::~frmRaum() {
   // Destroying the window moves the focus: nothing is committed any more.
   closing_ = true;
   binder_->setSuspended(true);
+  shell_.document().unsubscribe(subscription_);
 }
 
 void frmRaum::buildHeader(QGridLayout* grid) {
@@ -359,27 +363,59 @@ void frmRaum::buildVentilation(QGridLayout* grid) {
 
 void frmRaum::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
-  binder_->setEditContext([this](QLineEdit*, edits::Step write) {
-    // Stored only; the window's after-commit step calculates the room.
-    return Change{edits::roomLabel("Wert", "Valeur", r_, c_), edits::roomParts(r_), std::move(write)};
+  // Each store is one change: the value, the defaults of the opened room,
+  // the locks of the current line and the room calculation, named for the
+  // edit menu by the field, its line and its room.
+  binder_->setEditContext([this](QLineEdit* field, edits::Step write) {
+    RoomInput input = RoomInput::Ti;
+    int index = 0;
+    const std::pair<QLineEdit*, RoomInput> inputs[] = {
+        {txtTi, RoomInput::Ti},     {txtOri, RoomInput::Ori},         {txtArt, RoomInput::Art},
+        {txtLt, RoomInput::Lt},     {txtBh, RoomInput::Bh},           {txtAnz, RoomInput::Anz},
+        {txtAab, RoomInput::Aab},   {txtFc, RoomInput::Fc},           {txtDtkstern, RoomInput::Dtk},
+        {txtTj, RoomInput::Tj},     {txtTn, RoomInput::Tn},           {txtVda, RoomInput::Vda},
+        {txtVsu, RoomInput::Vsu},   {txtTsu, RoomInput::Tsu},         {txtVsuj, RoomInput::Vsuj},
+        {txtTsuj, RoomInput::Tsuj}, {txtVmecinf, RoomInput::Vmecinf}, {txtDtistern, RoomInput::Dti},
+        {txtFrh, RoomInput::Frh},   {txtFigain, RoomInput::Figain}};
+    for (const auto& [edit, kind] : inputs)
+      if (edit == field) input = kind;
+    for (size_t i = 0; i < txtLl.size(); ++i)
+      if (txtLl[i] == field) {
+        input = RoomInput::Ll;
+        index = static_cast<int>(i);
+      }
+    ChangeLabel label = edits::roomInputLabel(input, r_, c_, index);
+    // The supply temperatures go to the zone (Tsuz) in the same change.
+    if (field == txtTsu || field == txtTsuj) {
+      const int r = r_, c = c_;
+      edits::Step step = [write = std::move(write), r, c](Session& s) {
+        write(s);
+        mirta::LockLineFields(s.project, r, c);
+      };
+      return edits::supplyTemperatureEdit(r_, std::move(label), std::move(step), &tsu_,
+                                          session_.settings.Sprak, &sink_);
+    }
+    return inputEdit(std::move(label), std::move(write));
   });
   FieldBinder& b = *binder_;
-  auto f = [this](float Room::*m) { return [this, m]() -> float& { return room().*m; }; };
-  auto lf = [this](float RoomLine::*m) { return [this, m]() -> float& { return line().*m; }; };
-  auto li = [this](int16_t RoomLine::*m) { return [this, m]() -> int16_t& { return line().*m; }; };
+  // The targets are written only by the binder's step inside a change.
+  auto f = [this](float Room::*m) { return [this, m]() -> float& { return storedRoom().*m; }; };
+  auto lf = [this](float RoomLine::*m) { return [this, m]() -> float& { return storedLine().*m; }; };
+  auto li = [this](int16_t RoomLine::*m) { return [this, m]() -> int16_t& { return storedLine().*m; }; };
   const FieldRule expression2{.conversion = Conversion::Expression, .decimals = 2};
   const FieldRule shown{.blankWhenZero = false};
 
-  b.bindInt(txtTi, [this]() -> int16_t& { return room().Ti; },
+  // Ti is stored when it is left, as one change (the 2 on the way to 20 is
+  // no change of the project).
+  b.bindInt(txtTi, [this]() -> int16_t& { return storedRoom().Ti; },
             {.conversion = Conversion::LeadingNumber,
-             .commitOn = CommitOn::Change,
              .min = -31999,
              .max = 31999,
              .outOfRange = OutOfRange::Keep,
              .blankWhenZero = false});
   for (int i = 0; i < 9; ++i)
     b.bindFloat(
-        txtLl[static_cast<size_t>(i)], [this, i]() -> float& { return room().Ll[i]; }, expression2);
+        txtLl[static_cast<size_t>(i)], [this, i]() -> float& { return storedRoom().Ll[i]; }, expression2);
   // An unknown orientation word keeps the line's orientation (afterCommit says so).
   b.bindInt(txtOri, li(&RoomLine::Ori),
             {.conversion = Conversion::Custom,
@@ -432,12 +468,9 @@ void frmRaum::bindFields() {
               {.min = 0, .outOfRange = OutOfRange::Zero, .blankWhenZero = false});
   b.bindFloat(txtDtistern, f(&Room::Dtistern), {.min = -2, .max = 20, .outOfRange = OutOfRange::Zero});
   b.bindInt(
-      txtFrh, [this]() -> int16_t& { return room().Frh; }, shown);
+      txtFrh, [this]() -> int16_t& { return storedRoom().Frh; }, shown);
   b.bindFloat(txtFigain, f(&Room::Figain), shown);
   b.setAfterCommit([this](QLineEdit* e, const CommitResult& r) { afterCommit(e, r); });
-  // Ti is stored on every change and calculated when it is left (eventFilter):
-  // the 2 on the way to 20 is no change of the project.
-  b.setAfterCommit(txtTi, [](QLineEdit*, const CommitResult&) {});
 }
 
 void frmRaum::setCaptions() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "document/document_edits.h"
 #include "model/messages.h"
 #include "model/project.h"
 #include "rooms/room_editor.h"
@@ -31,9 +32,11 @@ class frmRaum final : public QWidget {
   explicit frmRaum(Shell& shell, QWidget* parent = nullptr);
   ~frmRaum() override;
 
-  // The activation step: takes over SelNr, calculates and shows the room and
-  // takes the change-detection snapshot.
+  // The activation step: takes over SelNr (the main window's choice), opens
+  // (edits::openRoomForEditing) and shows the room.
   void activate();
+  // Opens room r for editing (the room list's choice).
+  void openRoom(int r);
   int currentRoom() const { return r_; }
   int currentLine() const { return c_; }
   FieldBinder& binder() { return *binder_; }
@@ -84,17 +87,27 @@ class frmRaum final : public QWidget {
   void bindFields();
   void setCaptions();
   // frmRaum_show.cpp: calculation and display.
-  Room& room();
-  RoomLine& line();
-  void calculate();
-  void detectChange();
-  void takeSnapshot();
+  const Room& room() const;
+  const RoomLine& line() const;
+  // The room and line the binder stores into (only inside a change's step).
+  Room& storedRoom();
+  RoomLine& storedLine();
+  // Applies a change of the room shown, then takes the net areas and tells a
+  // failure of the calculation. True when the project changed.
+  bool apply(Change change);
+  // A change of the room shown by the editor (defaults, step, locks of the
+  // current line, calculation).
+  Change inputEdit(ChangeLabel label, edits::Step step);
+  void afterCalculation();
+  void openCurrentRoom();
+  void enforceLineLocks();
+  void commitDesignation();
+  void documentChanged(const DocumentNotice& notice);
   void ShowRoom();
   void ShowLines();
   void LockLineFields();
   void setLocked(QLineEdit* edit, bool locked, bool keepTabStop = false);
   void afterCommit(QLineEdit* edit, const CommitResult& result);
-  void applySupplyTemperatures();
   // frmRaum_keys.cpp: focus, proposals, line flow and keys.
   void enterField(QWidget* field);
   void enterOrientation();
@@ -126,13 +139,14 @@ class frmRaum final : public QWidget {
 
   int r_ = 0;  // current room (0 once closed)
   int c_ = 1;  // current line
-  double snapshot_ = 0;
-  int16_t tsu_ = 0;        // the supply temperature field's value
-  bool highRoom_ = false;  // mean height 4 m or more: dTk*, dTi* open
-  bool newLine_ = false;   // a new line is being entered (A_ proposal)
-  bool advance_ = false;   // the next entry into txtOri moves one line down
-  bool key_ = false;       // the field is being left by an arrow or function key
-  bool help_ = false;      // F1 is being handled
+  int subscription_ = 0;
+  bool designationPending_ = false;  // the designation was typed and is not stored yet
+  int16_t tsu_ = 0;                  // the supply temperature field's value
+  bool highRoom_ = false;            // mean height 4 m or more: dTk*, dTi* open
+  bool newLine_ = false;             // a new line is being entered (A_ proposal)
+  bool advance_ = false;             // the next entry into txtOri moves one line down
+  bool key_ = false;                 // the field is being left by an arrow or function key
+  bool help_ = false;                // F1 is being handled
   bool closing_ = false;
   bool showing_ = false;  // the screen is being redrawn (no commits from combo changes)
   int leaveReason_ = 0;   // Qt::FocusReason of the last focus loss

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/edits_rooms.h"
+#include "gui/lookup/lookup_call.h"
 #include "gui/rooms/frmRaZeKop.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/ui/dialogs.h"
@@ -19,6 +21,9 @@
 #include "gui/ui/shell.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
+#include "lookup/lookup_lists.h"
+#include "model/numeric.h"
+#include "rooms/room_view.h"
 
 namespace mirta::gui {
 
@@ -72,21 +77,17 @@ bool frmRaum::eventFilter(QObject* watched, QEvent* e) {
   if (reason == Qt::PopupFocusReason) return false;
   leaveReason_ = reason;
   if (watched == cboRbez || isButton) setCyan(widget, false);
-  // Ti is stored on every change; leaving the field calculates.
-  if (watched == txtTi && !binder_->suspended() && !closing_ && session_.app.UnloadAll == 0) {
-    calculate();
-    detectChange();
-    ShowRoom();
-  }
+  // The designation is stored when it is left.
+  if (watched == cboRbez && !closing_ && session_.app.UnloadAll == 0) commitDesignation();
   return false;
 }
 
 void frmRaum::roomEntered() {
   txtR->setText(QString::number(r_));
-  calculate();
+  openCurrentRoom();
   c_ = room().LineMax;
   ShowRoom();
-  takeSnapshot();
+  enforceLineLocks();
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
@@ -122,7 +123,7 @@ void frmRaum::enterField(QWidget* field) {
     if (v && !edit->isReadOnly()) edit->setText(binder_->displayText(edit, *v));
   };
   const Project& p = session_.project;
-  RoomLine& ln = line();
+  const RoomLine& ln = line();
   if (field == txtOri) {
     enterOrientation();
     return;
@@ -133,21 +134,21 @@ void frmRaum::enterField(QWidget* field) {
   if (field == txtBh) propose(ProposeWidthHeight(p, r_, c_));
   if (field == txtAnz && ln.Anz == 0 && ln.Ori > 0) propose(1.0f);
   if (field == txtTn && ln.Tn < ln.Tj && ln.Tj != 0) propose(ln.Tj);
-  if (field == txtAab && newLine_ && !txtAab->isReadOnly()) {
-    ln.Aab = 0;
-    ln.Aab = ProposeDeduction(p, r_, c_);
-    txtAab->setText(binder_->displayText(txtAab, ln.Aab));
-  }
+  // A new line proposes the openings above it as its deduction; the
+  // proposal is stored when the field is left.
+  if (field == txtAab && newLine_ && !txtAab->isReadOnly())
+    txtAab->setText(binder_->displayText(txtAab, ProposeDeduction(p, r_, c_)));
 }
 
 void frmRaum::enterOrientation() {
-  highRoom_ = ApplyRoomGeometry(room());
+  highRoom_ = AreasOfCalculatedRoom(session_.project, r_).highRoom;
   if (advance_) {
     ++c_;
     advance_ = false;
   }
   ShowLines();
   LockLineFields();
+  enforceLineLocks();
   newLine_ = line().Ori == 0;
 }
 
@@ -266,26 +267,22 @@ bool frmRaum::orientationKey(int k) {
 
 bool frmRaum::functionKeyF2(QWidget* target, int k) {
   // A lookup list run modally; the chosen row, or nothing when cancelled or
-  // when the list is not available.
-  // The list opens on the row of the value the field holds.
-  auto lookup = [this](const char* key, double value) -> std::optional<std::string> {
-    AppState& app = session_.app;
-    app.Handover = key;
-    app.LookupField = value != 0 ? std::vector<double>{value} : std::vector<double>{};
+  // when the list is not available. The list opens on the row of the value
+  // the field holds.
+  auto lookup = [this](const char* key, double value) {
     binder_->setSuspended(true);
-    const bool shown = shell_.windows().showModal(WindowId::frmMulti);
+    auto row = chooseFromLookup(shell_, key, value != 0 ? std::vector<double>{value} : std::vector<double>{});
     binder_->setSuspended(false);
-    std::optional<std::string> row;
-    if (shown && !app.Handover.empty() && app.Handover != "Abbrechen gedrückt" && app.Handover != key)
-      row = app.Handover;
-    app.Handover.clear();
     return row;
   };
   const int sprak = session_.settings.Sprak;
-  RoomLine& ln = line();
+  const RoomLine& ln = line();
   if (k == Qt::Key_F2 && target == txtTi) {
     if (auto row = lookup("Innentemp", room().Ti)) {
-      room().Ti = TiFromLookupRow(*row);
+      int16_t ti = 0;
+      if (!toInt16(lookup::TemperatureFromInnentempRow(*row), ti)) ti = 0;
+      apply(inputEdit(edits::roomInputLabel(RoomInput::Ti, r_, c_),
+                      [this, ti](Session&) { storedRoom().Ti = ti; }));
       storedByKey();
       moveFocus(txtLl[0]);
     }
@@ -293,7 +290,9 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
   }
   if (k == Qt::Key_F2 && target == txtVda) {
     if (auto row = lookup("MindestLW", room().Vda)) {
-      room().Vda = NminFromLookupRow(*row).value_or(0.0f);
+      const auto vda = static_cast<float>(lookup::AirChangeFromMindestLWRow(*row));
+      apply(inputEdit(edits::roomInputLabel(RoomInput::Vda, r_, c_),
+                      [this, vda](Session&) { storedRoom().Vda = vda; }));
       storedByKey();
       if (room().Vda == 0) txtVda->clear();
       moveFocus(txtVsu);
@@ -302,8 +301,9 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
   }
   if (k == Qt::Key_F2 && target == txtArt) {
     if (auto row = lookup("Arten", ln.Art)) {
-      if (auto art = ArtFromLookupRow(*row)) {
-        ln.Art = *art;
+      if (const int art = lookup::ComponentFromArtenRow(*row); art >= 1 && art <= kMaxComponent) {
+        apply(inputEdit(edits::roomInputLabel(RoomInput::Art, r_, c_),
+                        [this, art](Session&) { storedLine().Art = static_cast<int16_t>(art); }));
         storedByKey();
         moveFocus(txtLt);
       } else {
@@ -331,8 +331,11 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
                            : k == Qt::Key_F3 ? BridgeSum::Heights
                                              : BridgeSum::Perimeter;
     if (auto length = ThermalBridgeLength(session_.project, r_, c_, kind)) {
-      ln.Lt = *length;
-      ln.Anz = 1;
+      const float lt = *length;
+      apply(inputEdit(edits::roomInputLabel(RoomInput::Lt, r_, c_), [this, lt](Session&) {
+        storedLine().Lt = lt;
+        storedLine().Anz = 1;
+      }));
       binder_->show(txtLt);
       binder_->show(txtAnz);
       txtLt->selectAll();
@@ -343,10 +346,7 @@ bool frmRaum::functionKeyF2(QWidget* target, int k) {
 }
 
 void frmRaum::storedByKey() {
-  // Calculated and compared at once: the window may be activated again (and
-  // take a new snapshot) before the focus leaves the field.
-  calculate();
-  detectChange();
+  // The change has calculated the room: the screen follows.
   ShowRoom();
 }
 
@@ -409,22 +409,26 @@ bool frmRaum::arrowKey(QWidget* target, int k) {
 }
 
 void frmRaum::insertOrDelete(bool insert, bool fromButton) {
-  const bool done = insert ? InsertLine(room(), c_) : DeleteLine(room(), c_);
-  if (!done) return;
+  // Line 50 itself is never inserted or deleted.
+  if (c_ < 1 || c_ >= kMaxLine) return;
+  apply(
+      edits::calculatingRoom(insert ? edits::insertLine(r_, c_, &sink_) : edits::deleteLine(r_, c_, &sink_)));
   if (insert) newLine_ = true;
-  calculate();
-  detectChange();
   ShowRoom();
+  enforceLineLocks();
   if (fromButton && !txtOri->hasFocus()) moveFocus(txtOri);
   newLine_ = insert || line().Ori == 0;
   txtOri->selectAll();
 }
 
 void frmRaum::moveLine(LineMove move) {
-  const MoveResult m = MoveLine(room(), c_, move);
+  MoveResult m;
+  m.line = c_;
+  apply(edits::moveLine(r_, c_, move, &m));
   c_ = m.line;
   ShowLines();
   LockLineFields();
+  enforceLineLocks();
   if ((move != LineMove::Down || m.focusOrientation) && !txtOri->hasFocus()) moveFocus(txtOri);
   if (txtOri->hasFocus()) {
     newLine_ = line().Ori == 0;
@@ -438,6 +442,7 @@ void frmRaum::stepRoom(int delta) {
   // focus already; Page Up, Page Down and the Alt keys have not.
   QWidget* f = focusWidget();
   if (qobject_cast<QLineEdit*>(f) && f != cboRbez->lineEdit()) moveFocus(cboRbez);
+  commitDesignation();
   r_ = std::clamp(r_ + delta, 1, kMaxRoom);
   txtR->setText(QString::number(r_));
   if (cboRbez->hasFocus())
@@ -447,19 +452,13 @@ void frmRaum::stepRoom(int delta) {
 }
 
 void frmRaum::copyLines() {
-  // The dialog takes the line from SelNr and the room from the tag.
-  session_.app.SelNr = static_cast<int16_t>(c_);
-  setProperty("Tag", QString::number(r_));
   binder_->setSuspended(true);
   {
-    frmRaZeKop dialog(shell_, this);
+    frmRaZeKop dialog(shell_, this, r_, c_);
     dialog.exec();
   }
   binder_->setSuspended(false);
-  setProperty("Tag", QString());
-  session_.app.SelNr = 0;
-  calculate();
-  detectChange();
+  afterCalculation();
   ShowRoom();
   txtOri->setFocus(Qt::OtherFocusReason);
   txtOri->selectAll();

@@ -1,4 +1,4 @@
-// frmRaum: activation, calculation, change detection, redisplay and closing.
+// frmRaum: activation, the changes of the room shown, redisplay and closing.
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/edits_rooms.h"
 #include "files/project_state.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/ui/field_binding.h"
@@ -17,6 +18,8 @@
 #include "model/numeric.h"
 #include "model/text.h"
 #include "rooms/room_calc.h"
+#include "rooms/room_list.h"
+#include "rooms/room_view.h"
 
 namespace mirta::gui {
 
@@ -48,8 +51,18 @@ void setWarningColour(QLabel* l, bool warn) {
 
 }  // namespace
 
-Room& frmRaum::room() { return session_.project.rooms[static_cast<size_t>(std::clamp(r_, 1, kMaxRoom))]; }
-RoomLine& frmRaum::line() { return room().lines[static_cast<size_t>(std::clamp(c_, 1, kMaxLine))]; }
+const Room& frmRaum::room() const {
+  return session_.project.rooms[static_cast<size_t>(std::clamp(r_, 1, kMaxRoom))];
+}
+const RoomLine& frmRaum::line() const {
+  return room().lines[static_cast<size_t>(std::clamp(c_, 1, kMaxLine))];
+}
+Room& frmRaum::storedRoom() {
+  return session_.project.rooms[static_cast<size_t>(std::clamp(r_, 1, kMaxRoom))];
+}
+RoomLine& frmRaum::storedLine() {
+  return storedRoom().lines[static_cast<size_t>(std::clamp(c_, 1, kMaxLine))];
+}
 
 bool frmRaum::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !closing_) activate();
@@ -67,15 +80,50 @@ void frmRaum::activate() {
   }
   if (r_ < 1) r_ = 1;
   txtR->setText(QString::number(r_));
-  calculate();
+  openCurrentRoom();
   ShowRoom();
-  takeSnapshot();
+  enforceLineLocks();
 }
 
-void frmRaum::calculate() {
-  const RoomCalcInfo info = NcalcRa(session_, r_, sink_);
-  A_ = info.A;
-  highRoom_ = info.highRoom;
+void frmRaum::openRoom(int r) {
+  if (r < 1 || r > kMaxRoom) return;
+  if (r_ >= 1 && r != r_) commitDesignation();
+  r_ = r;
+  txtR->setText(QString::number(r_));
+  if (cboRbez->hasFocus())
+    roomEntered();
+  else
+    moveFocus(cboRbez);
+}
+
+Change frmRaum::inputEdit(ChangeLabel label, edits::Step step) {
+  const int r = r_, c = c_;
+  edits::Step withLocks = [step = std::move(step), r, c](Session& s) {
+    if (step) step(s);
+    // The fields the line's component locks hold nothing.
+    mirta::LockLineFields(s.project, r, c);
+  };
+  return edits::roomInputEdit(r_, std::move(label), std::move(withLocks), session_.settings.Sprak, &sink_);
+}
+
+bool frmRaum::apply(Change change) {
+  const bool changed = shell_.document().apply(std::move(change));
+  afterCalculation();
+  return changed;
+}
+
+void frmRaum::openCurrentRoom() {
+  // A room not in use is not calculated (looking at it is no change): no
+  // messages of another room stay on the screen.
+  sink_.error.clear();
+  sink_.warning.clear();
+  apply(edits::openRoomForEditing(r_, session_.settings.Sprak, &sink_));
+}
+
+void frmRaum::afterCalculation() {
+  const RoomAreas areas = AreasOfCalculatedRoom(session_.project, r_);
+  A_ = areas.A;
+  highRoom_ = areas.highRoom;
   // The room is calculated at every activation, and closing a message box
   // activates the window again: a failure is told once per state of the project.
   const std::string where = "frmRaum " + std::to_string(r_);
@@ -88,13 +136,21 @@ void frmRaum::calculate() {
   }
 }
 
-void frmRaum::takeSnapshot() { snapshot_ = RoomFingerprint(session_.project, r_); }
-
-void frmRaum::detectChange() {
-  if (std::fabs(RoomFingerprint(session_.project, r_) - snapshot_) > 0.001) {
-    session_.app.Modified = -1;
-    session_.project.basics.ResultsOk = 0;
-  }
+void frmRaum::documentChanged(const DocumentNotice& notice) {
+  if (notice.kind != NoticeKind::Undone && notice.kind != NoticeKind::Redone &&
+      notice.kind != NoticeKind::Reset)
+    return;
+  if (r_ < 1 || closing_) return;
+  if (notice.kind != NoticeKind::Reset && !notice.touches(roomPart(r_)) && !notice.touches(PartKind::Zones) &&
+      !notice.touches(PartKind::Components) && !notice.touches(PartKind::Component))
+    return;
+  // The room shown stays; what it holds now is shown (nothing is written).
+  const RoomAreas areas = AreasOfCalculatedRoom(session_.project, r_);
+  A_ = areas.A;
+  highRoom_ = areas.highRoom;
+  sink_.error.clear();
+  sink_.warning.clear();
+  ShowRoom();
 }
 
 void frmRaum::afterCommit(QLineEdit* edit, const CommitResult& result) {
@@ -102,51 +158,42 @@ void frmRaum::afterCommit(QLineEdit* edit, const CommitResult& result) {
     unknownOrientation();
     return;
   }
-  // Out-of-range entries of these fields are set to 0 without a calculation;
-  // when that 0 replaced another stored value the room is calculated all the
-  // same, so that results and change detection never lag behind the inputs.
+  // An out-of-range entry of these fields that left the stored value as it
+  // was: the field shows it again, the rest of the screen stays.
   const bool refused =
       result.outOfRange && !result.changed &&
       (edit == txtDtkstern || edit == txtDtistern || edit == txtVsu || edit == txtVsuj || edit == txtVmecinf);
   if (edit == txtAab) newLine_ = false;
-  if (edit == txtTsu || edit == txtTsuj) applySupplyTemperatures();
+  afterCalculation();
   if (!refused) {
-    calculate();
-    detectChange();
     if (edit == txtTn)
-      showMessages(lblMeld, lblMelo, sink_);  // Tn: calculation and change detection only
+      showMessages(lblMeld, lblMelo, sink_);  // Tn: the messages only
     else
       ShowRoom();
   }
   lineFlow(edit);
 }
 
-void frmRaum::applySupplyTemperatures() {
-  // A supply temperature needs a supply flow; 0 leaves the zone's value alone.
-  Room& rm = room();
-  if (rm.Vsu == 0) tsu_ = 0;
-  if (tsu_ != 0 && rm.RoomZone >= 1 && rm.RoomZone <= kMaxZone)
-    session_.project.zones[static_cast<size_t>(rm.RoomZone)].Tsuz = tsu_;
-  if (rm.Vsuj == 0) rm.Tsuj = 0;
-  binder_->show(txtTsu);
-  binder_->show(txtTsuj);
-}
-
 void frmRaum::ShowRoom() {
   const bool wasShowing = showing_;
   showing_ = true;
-  Room& rm = room();
+  const Room& rm = room();
   const Project& p = session_.project;
   const char sep = shell_.decimalSeparator();
-  const int z = std::clamp<int>(rm.RoomZone, 0, kMaxZone);
+  designationPending_ = false;
+  // A room not in use (not calculated yet) shows the zone its range gives it.
+  const int z = std::clamp<int>(rm.isUsed() ? rm.RoomZone : ZoneHoldingRoom(p, r_), 0, kMaxZone);
   const Zone& zone = p.zones[static_cast<size_t>(z)];
   // The designation as the field holds it: at most 22 characters, also for a
   // longer one read from a file (which stays as it is until it is edited).
   const QString rbez = qs(text::left(rm.Rbez, kRoomDesignationLength));
   if (cboRbez->currentText() != rbez) cboRbez->setEditText(rbez);
   setText(lblZon, zone.Zon);
-  if (rm.Ti == 0) rm.Ti = session_.settings.Sprak <= 1 ? 21 : 20;
-  binder_->show(txtTi);
+  // A room not opened yet shows the internal temperature its first change stores.
+  if (rm.Ti == 0)
+    binder_->showAs(txtTi, QString::number(DefaultRoomTi(session_.settings.Sprak)));
+  else
+    binder_->show(txtTi);
   setText(lblTe, FormatNum(rm.Te, 6, 0, sep));
   for (QLineEdit* e : txtLl) binder_->show(e);
   setText(lblAb, FormatNum(rm.Ar, 7, 1, sep));
@@ -158,7 +205,7 @@ void frmRaum::ShowRoom() {
     tip =
         "Aenv= " + ShortNumber(roundShown(rm.Aenv, 1), sep) + " m2     Fqv,z= " + ShortNumber(zone.Fqvz, sep);
   setText(lblVinf, FormatNum(rm.Vinf, 7, 1, sep), tip);
-  tsu_ = rm.Vsu > 0 ? zone.Tsuz : int16_t{0};
+  tsu_ = ShownSupplyTemperature(p, r_);
   for (QLineEdit* e : {txtVda, txtDtistern, txtVsu, txtTsu, txtVsuj, txtTsuj, txtVmecinf, txtFrh, txtFigain})
     binder_->show(e);
   setText(lblVmin, FormatNum(rm.Vmin, 7, 1, sep));
@@ -177,10 +224,10 @@ void frmRaum::ShowRoom() {
 }
 
 void frmRaum::ShowLines() {
-  Room& rm = room();
+  const Room& rm = room();
   c_ = std::clamp(c_, 1, std::min(rm.LineMax + 1, kMaxLine));
   const char sep = shell_.decimalSeparator();
-  RoomLine& ln = line();
+  const RoomLine& ln = line();
   setText(rows[10].n, std::to_string(c_));
   for (QLineEdit* e : {txtOri, txtArt, txtLt, txtAnz, txtFc, txtDtkstern}) binder_->show(e);
   // Blank where a value does not apply: leaving such a field keeps the value.
@@ -235,14 +282,9 @@ void frmRaum::setLocked(QLineEdit* edit, bool locked, bool keepTabStop) {
 }
 
 void frmRaum::LockLineFields() {
-  const LineLocks locks = mirta::LockLineFields(session_.project, r_, c_);
-  if (locks.changed) {
-    // Values of locked fields were set to 0: the room follows at once.
-    calculate();
-    detectChange();
-    ShowRoom();
-    return;
-  }
+  // What the current line's component locks (the values are cleared by the
+  // changes: enforceLineLocks when a line is entered, every store).
+  const LineLocks locks = LineLocksOf(session_.project, r_, c_);
   setLocked(txtLt, !locks.length);
   setLocked(txtBh, !locks.widthHeight);
   setLocked(txtAab, !locks.deduction);
@@ -254,21 +296,32 @@ void frmRaum::LockLineFields() {
   setLocked(txtDtistern, !highRoom_);
 }
 
+void frmRaum::enforceLineLocks() {
+  // A line entered whose locked fields hold values (read from a file, or
+  // its component changed): they are cleared and the room follows at once.
+  if (!LineLocksOf(session_.project, r_, c_).changed) return;
+  apply(inputEdit(edits::roomLabel("Gesperrte Felder leeren", "Vider les champs bloqués", r_, c_), {}));
+  ShowRoom();
+}
+
+void frmRaum::commitDesignation() {
+  if (!designationPending_ || r_ < 1) return;
+  designationPending_ = false;
+  const std::string rbez = RoomDesignationToStore(ss(cboRbez->currentText()));
+  if (rbez == room().Rbez) return;
+  apply(edits::roomDesignationEdit(r_, rbez, session_.settings.Sprak, &sink_));
+  showMessages(lblMeld, lblMelo, sink_);
+}
+
 void frmRaum::commitOnClose() {
   closing_ = true;
   binder_->setSuspended(true);
   // Every field whose text is not what it shows for its stored value: what
   // was typed (and the proposal shown) is stored, a text that cannot be
-  // converted leaves the value. The closing commits are calculated once, so
-  // that the results and the change detection (Modified) follow what was stored.
+  // converted leaves the value. Each store is a change with its calculation.
+  commitDesignation();
   binder_->commitPending(true);
-  Room& rm = room();
-  if (rm.Vsu < 0) rm.Vsu = 0;
-  if (rm.Vsuj < 0) rm.Vsuj = 0;
-  if (rm.Vmecinf < 0) rm.Vmecinf = 0;
-  applySupplyTemperatures();
-  calculate();
-  detectChange();
+  afterCalculation();
 }
 
 void frmRaum::closeEvent(QCloseEvent* e) {

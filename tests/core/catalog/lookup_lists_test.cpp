@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace mirta;
@@ -138,6 +139,23 @@ TEST(LookupLists, MissingSectionGivesAnEmptyList) {
   EXPECT_TRUE(n.rows.empty());
   EXPECT_EQ(n.firstPrintLine, -1);
   EXPECT_FALSE(BuildLookupList(*s, "Unbekannt").known);
+}
+
+// The values the room editor takes with F2, from rows built by hand.
+TEST(LookupValues, RoomEditorRows) {
+  std::string row(70, ' ');
+  row.replace(0, 3, " 12");
+  row.replace(49, 4, "22.4");
+  row.replace(56, 5, " 0.5 ");
+  EXPECT_EQ(std::nearbyint(TemperatureFromInnentempRow(row)), 22);
+  EXPECT_FLOAT_EQ(static_cast<float>(AirChangeFromMindestLWRow(row)), 0.5f);
+  EXPECT_EQ(ComponentFromArtenRow(row), 12);
+  row.replace(56, 5, "  -  ");
+  EXPECT_EQ(AirChangeFromMindestLWRow(row), 0);
+  EXPECT_EQ(ComponentFromArtenRow("abc"), 0);
+  // Characters count, not bytes: an umlaut before column 50.
+  std::string umlaut = "Bäder" + std::string(44, ' ') + "24";
+  EXPECT_EQ(TemperatureFromInnentempRow(umlaut), 24);
 }
 
 TEST(LookupValues, EmptyAndShortRowsGiveZero) {

@@ -75,8 +75,18 @@ TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {
     l.Tj = 18;
     l.Tn = 15;
     l.Fc = 0.05f;
+    // Read without writing first: the same locks, the line as it was.
+    const RoomLine unlocked = l;
+    const LineLocks read = LineLocksOf(s.project, 1, 1);
+    EXPECT_TRUE(l == unlocked);
     const LineLocks locks = LockLineFields(s.project, 1, 1);
     SCOPED_TRACE(::testing::Message() << "Wahl " << k.wahl << " B " << k.b);
+    EXPECT_EQ(read.length, locks.length);
+    EXPECT_EQ(read.widthHeight, locks.widthHeight);
+    EXPECT_EQ(read.deduction, locks.deduction);
+    EXPECT_EQ(read.temperatures, locks.temperatures);
+    EXPECT_EQ(read.du, locks.du);
+    EXPECT_EQ(read.changed, locks.changed);
     EXPECT_EQ(locks.length, k.length);
     EXPECT_EQ(locks.widthHeight, k.widthHeight);
     EXPECT_EQ(locks.deduction, k.deduction);
@@ -91,6 +101,7 @@ TEST(RoomEditor, LockLineFieldsByMethodAndFactorB) {
     // Applying the locks again changes nothing more.
     EXPECT_TRUE(locks.changed);
     EXPECT_FALSE(LockLineFields(s.project, 1, 1).changed);
+    EXPECT_FALSE(LineLocksOf(s.project, 1, 1).changed);
   }
 }
 
@@ -297,22 +308,6 @@ TEST(RoomEditor, ShortNumbersShowWhatWasTyped) {
       {1.0e-5f, '.', "0.00001"}, {20.0f, '.', "20"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShortNumber(c.value, c.sep), c.shown) << c.value;
-}
-
-TEST(RoomEditor, LookupRows) {
-  std::string row(70, ' ');
-  row.replace(0, 3, " 12");
-  row.replace(49, 4, "22.4");
-  row.replace(56, 5, " 0.5 ");
-  EXPECT_EQ(TiFromLookupRow(row), 22);
-  EXPECT_FLOAT_EQ(*NminFromLookupRow(row), 0.5f);
-  EXPECT_EQ(*ArtFromLookupRow(row), 12);
-  row.replace(56, 5, "  -  ");
-  EXPECT_FALSE(NminFromLookupRow(row));
-  EXPECT_FALSE(ArtFromLookupRow("abc"));
-  // Characters count, not bytes: an umlaut before column 50.
-  std::string umlaut = "Bäder" + std::string(44, ' ') + "24";
-  EXPECT_EQ(TiFromLookupRow(umlaut), 24);
 }
 
 TEST(RoomEditor, HelpLineFollowsTheLine) {
