@@ -84,6 +84,7 @@ class frmBaukat final : public QWidget {
   Session& session_;
   KeyPreview* keys_ = nullptr;
   std::vector<Material> catalogB_ = std::vector<Material>(kMaxMaterial + 1);
+  int subscription_ = 0;
 };
 
 }  // namespace mirta::gui

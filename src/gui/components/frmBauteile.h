@@ -55,6 +55,7 @@ class frmBauteile final : public QWidget {
   KeyPreview* keys_ = nullptr;
   std::optional<int> chosen_;  // a number typed since the list was built
   int scroll_ = 0;
+  int subscription_ = 0;
   int builtWidth_ = -1;
 };
 
