@@ -183,20 +183,29 @@ frmBaukat::frmBaukat(Shell& shell, QWidget* parent)
   enableTakeOver(false);
   activate();
   refreshList();
-  // The list shows the catalog as it is after an undo, a redo or a new project.
-  subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) {
-    if (n.kind == NoticeKind::Reset ||
-        ((n.kind == NoticeKind::Undone || n.kind == NoticeKind::Redone) && n.touches(PartKind::Material)))
-      refreshList();
-  });
+  listen(true);
   setMinimumSize(640, 360);
   // Opens at its own size each time: the editor does not remember its geometry.
   resize(QFontMetrics(fixed).horizontalAdvance(QString(104, QLatin1Char('0'))) + 40, 620);
 }
 
-frmBaukat::~frmBaukat() { shell_.document().unsubscribe(subscription_); }
+frmBaukat::~frmBaukat() { listen(false); }
+
+void frmBaukat::listen(bool on) {
+  if (!on && subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  if (!on) subscription_ = 0;
+  if (!on || subscription_ != 0) return;
+  // Follows undo, redo and a new project.
+  subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) {
+    if (n.kind == NoticeKind::Reset ||
+        ((n.kind == NoticeKind::Undone || n.kind == NoticeKind::Redone) && n.touches(PartKind::Material)))
+      refreshList();
+  });
+}
 
 bool frmBaukat::event(QEvent* e) {
+  // Listening again when shown after a close.
+  if (e->type() == QEvent::Show) listen(true);
   if (e->type() == QEvent::WindowActivate) {
     activate();
     // The catalog may have been replaced meanwhile (another catalog loaded
@@ -399,6 +408,8 @@ void frmBaukat::enableTakeOver(bool enabled) {
 }
 
 void frmBaukat::closeEvent(QCloseEvent* e) {
+  // A closed editor (deleted later, perhaps after the shell) listens no more.
+  listen(false);
   session_.app.Handover.clear();
   QWidget::closeEvent(e);
 }

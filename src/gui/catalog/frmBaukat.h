@@ -79,6 +79,8 @@ class frmBaukat final : public QWidget {
   void showCoAbis();
   bool listKey(int key);
   void clearEditFields();
+  // Follows the document's notices (on) or no more (off).
+  void listen(bool on);
 
   Shell& shell_;
   Session& session_;

@@ -1,5 +1,6 @@
 #include "gui/components/frmBauteile.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -93,18 +94,27 @@ frmBauteile::frmBauteile(Shell& shell, QWidget* parent)
   connect(txtAr, &QLineEdit::textEdited, this, &frmBauteile::numberTyped);
   resize(760, 480);
   shell_.windowMemory().keep(this, QStringLiteral("frmBauteile"), Remember::PositionAndSize);
-  // The list shows the components as they are after an undo, a redo or a new project.
+  listen(true);
+  activate();
+}
+
+frmBauteile::~frmBauteile() { listen(false); }
+
+void frmBauteile::listen(bool on) {
+  if (!on && subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  if (!on) subscription_ = 0;
+  if (!on || subscription_ != 0) return;
+  // Follows undo, redo and a new project.
   subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) {
     if (n.kind == NoticeKind::Reset ||
         ((n.kind == NoticeKind::Undone || n.kind == NoticeKind::Redone) && n.touches(PartKind::Component)))
       rebuild();
   });
-  activate();
 }
 
-frmBauteile::~frmBauteile() { shell_.document().unsubscribe(subscription_); }
-
 bool frmBauteile::event(QEvent* e) {
+  // Listening again when shown after a close.
+  if (e->type() == QEvent::Show) listen(true);
   if (e->type() == QEvent::WindowActivate) activate();
   if (e->type() == QEvent::WindowDeactivate) scroll_ = lstBauteile->verticalScrollBar()->value();
   return QWidget::event(e);
@@ -113,6 +123,12 @@ bool frmBauteile::event(QEvent* e) {
 void frmBauteile::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (width() != builtWidth_) rebuild();
+}
+
+void frmBauteile::closeEvent(QCloseEvent* e) {
+  // A closed list (deleted later, perhaps after the shell) listens no more.
+  listen(false);
+  QWidget::closeEvent(e);
 }
 
 bool frmBauteile::eventFilter(QObject* watched, QEvent* e) {

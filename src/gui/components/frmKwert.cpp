@@ -75,7 +75,7 @@ frmKwert::frmKwert(Shell& shell, QWidget* parent)
 }
 
 frmKwert::~frmKwert() {
-  shell_.document().unsubscribe(subscription_);
+  if (subscription_ != 0) shell_.document().unsubscribe(subscription_);
   // Closing as part of the destruction moves the focus: nothing may be committed any more.
   closing_ = true;
   binder_->setSuspended(true);
@@ -87,6 +87,9 @@ void frmKwert::closeEvent(QCloseEvent* e) {
   if (!closing_ && session_.app.UnloadAll == 0) binder_->commitPending(false);
   closing_ = true;
   binder_->setSuspended(true);
+  // A closed editor (deleted later, perhaps after the shell) listens no more.
+  if (subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  subscription_ = 0;
   QWidget::closeEvent(e);
 }
 
