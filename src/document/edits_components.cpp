@@ -109,6 +109,53 @@ FieldName nameOf(ComponentField field) {
   return {"Wert", "Valeur"};
 }
 
+// The proposed value stored in the component's field.
+void storeValue(Component& c, ComponentField field, float value) {
+  switch (field) {
+    case ComponentField::Rse:
+      c.R[10][0] = value;
+      break;
+    case ComponentField::Panes:
+      c.Anzglas = static_cast<int16_t>(value);
+      break;
+    case ComponentField::GlassWidth:
+      c.Bglas = value;
+      break;
+    case ComponentField::GlassHeight:
+      c.Hglas = value;
+      break;
+    case ComponentField::Perimeter:
+      c.Peri = value;
+      break;
+    case ComponentField::FloorWidth:
+      c.Bbo = value;
+      break;
+    case ComponentField::Fraction:
+      c.Fa1 = value;
+      break;
+    case ComponentField::Ug:
+      c.Uglas = value;
+      break;
+    case ComponentField::Uf:
+      c.Urah = value;
+      break;
+    case ComponentField::Psig:
+      c.Psivrb = value;
+      break;
+    case ComponentField::G:
+      c.G = value;
+      break;
+    case ComponentField::Value:
+      c.K = value;
+      break;
+    case ComponentField::Lg:
+      c.Lvrb = value;
+      break;
+    default:
+      break;
+  }
+}
+
 bool isLayerField(ComponentField field) {
   return field == ComponentField::Code || field == ComponentField::CodeSection2 ||
          field == ComponentField::Thickness;
@@ -161,10 +208,18 @@ void afterComponentFieldStored(Component& c, ComponentField field) {
 Change componentFieldEdit(int n, ComponentFieldRef field, Step write, ComponentCalc calc) {
   return componentEdit(n, componentFieldLabel(field, n),
                        [n, field, write = std::move(write), calc](Session& s) {
-                         if (write) write(s);
-                         if (!validComponent(n)) return;
-                         afterComponentFieldStored(component(s, n), field.field);
-                         calculate(s, n, calc);
+                         if (!validComponent(n)) {
+                           if (write) write(s);
+                           return;
+                         }
+                         // A value typed again (in another form, "0,13" for
+                         // "0.13") is no change, though the calculation
+                         // gives more digits than the file keeps.
+                         keepWhereSavedSame(s, n, [&] {
+                           if (write) write(s);
+                           afterComponentFieldStored(component(s, n), field.field);
+                           calculate(s, n, calc);
+                         });
                        });
 }
 
@@ -193,51 +248,10 @@ Change storeProposal(int n, ComponentFieldRef field, float value, ComponentCalc 
   return componentEdit(n, componentLabel(name.german + " vorgeschlagen", name.french + " proposé", n),
                        [n, field, value, calc](Session& s) {
                          if (!validComponent(n)) return;
-                         Component& c = component(s, n);
-                         switch (field.field) {
-                           case ComponentField::Rse:
-                             c.R[10][0] = value;
-                             break;
-                           case ComponentField::Panes:
-                             c.Anzglas = static_cast<int16_t>(value);
-                             break;
-                           case ComponentField::GlassWidth:
-                             c.Bglas = value;
-                             break;
-                           case ComponentField::GlassHeight:
-                             c.Hglas = value;
-                             break;
-                           case ComponentField::Perimeter:
-                             c.Peri = value;
-                             break;
-                           case ComponentField::FloorWidth:
-                             c.Bbo = value;
-                             break;
-                           case ComponentField::Fraction:
-                             c.Fa1 = value;
-                             break;
-                           case ComponentField::Ug:
-                             c.Uglas = value;
-                             break;
-                           case ComponentField::Uf:
-                             c.Urah = value;
-                             break;
-                           case ComponentField::Psig:
-                             c.Psivrb = value;
-                             break;
-                           case ComponentField::G:
-                             c.G = value;
-                             break;
-                           case ComponentField::Value:
-                             c.K = value;
-                             break;
-                           case ComponentField::Lg:
-                             c.Lvrb = value;
-                             break;
-                           default:
-                             break;
-                         }
-                         calculate(s, n, calc);
+                         keepWhereSavedSame(s, n, [&] {
+                           storeValue(component(s, n), field.field, value);
+                           calculate(s, n, calc);
+                         });
                        });
 }
 
