@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 #include <string>
 
+#include "components/component_list.h"
 #include "gui/catalog/frmBaukat.h"
+#include "gui/components/frmBauteile.h"
 #include "gui/components/frmKwert.h"
 #include "test_shell.h"
 
@@ -96,6 +99,7 @@ class ComponentUndoTest : public QObject {
   void typedComponentUndoneToTheStartAndRedoneToTheEnd();
   void replacementOfferIsOneStep();
   void catalogInsertUndoneInTheList();
+  void removalUndoneInTheEditorShowsInTheList();
 };
 
 // A new layered component typed field by field: Ctrl+Z back to the start gives
@@ -205,6 +209,39 @@ void ComponentUndoTest::catalogInsertUndoneInTheList() {
   QTest::keyClick(w.lstBaukat, Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(savedBytes(*shell.s) == end, true);
   QVERIFY(w.lstBaukat->item(row)->text() != before);
+}
+
+// An unused component removed in the component list, undone by Ctrl+Z in the
+// component editor: the component is back, and the list shows it again.
+void ComponentUndoTest::removalUndoneInTheEditorShowsInTheList() {
+  Editor e;
+  const int n = e.freeComponent();
+  QVERIFY(n > 0);
+  e.comp(n) = windowComponent(1.3f);
+  e.comp(n).Bauteilbez = "Unbenutzt";
+  e.shell.document().reset();
+  QVERIFY(e.open(n));
+  e.shell.document().reset();
+  const std::string start = savedBytes(*e.shell.s);
+  e.shell.manager.registerWindow(WindowId::frmBauteile, [](Shell& s) { return new frmBauteile(s); });
+  auto* list = static_cast<frmBauteile*>(e.shell.manager.show(WindowId::frmBauteile));
+  QVERIFY(list && QTest::qWaitForWindowActive(list));
+  const int rows = list->lstBauteile->count();
+  // Every unused component is asked for: Yes for this one only.
+  for (int k : unusedComponents(e.shell.s->project))
+    e.shell.scripted.answers.push_back(k == n ? Answer::Yes : Answer::No);
+  list->cmdDelete->click();
+  QVERIFY(!e.comp(n).isDefined());
+  QCOMPARE(list->lstBauteile->count(), rows - 1);
+
+  e.w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.w));
+  e.w->txtBauteilbez->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(e.focus(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(e.comp(n).Bauteilbez, std::string("Unbenutzt"));
+  QCOMPARE(e.w->txtBauteilbez->text(), QStringLiteral("Unbenutzt"));
+  QCOMPARE(list->lstBauteile->count(), rows);
+  QCOMPARE(savedBytes(*e.shell.s) == start, true);
 }
 
 QTEST_MAIN(ComponentUndoTest)
