@@ -664,6 +664,13 @@ void writeProject(const Session& session, ItemWriter& w) {
 
 }  // namespace
 
+std::string SavedComponentText(int number, const Component& c) {
+  if (!c.isDefined()) return {};
+  ItemWriter w(cp1252::Unmappable::Replace);
+  writeComponent(w, number, c);
+  return w.take();
+}
+
 bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::string& description,
                        cp1252::Unmappable policy) {
   ItemWriter w(policy, session.settings.Sprak);

@@ -73,6 +73,11 @@ ProjectWriteResult WriteProjectFile(Session& session, const SaveTime& now, Messa
 bool WriteProjectBytes(const Session& session, std::string& cp1252Bytes, std::string& description,
                        cp1252::Unmappable policy = cp1252::Unmappable::Refuse);
 
+// The lines component c is saved as in the project file, for comparing what
+// two states of a component save ("" for a component that is not saved: no
+// value and no designation; text without a Windows-1252 form as '?').
+std::string SavedComponentText(int number, const Component& c);
+
 // DeriveFileTitle: FileTitle from ProjectPath, or from DlgPath when that ends
 // in ".DK" or ".CSV"; unchanged otherwise. The folder ends at the last "\",
 // "/" or ":", the extension starts at the last ".".

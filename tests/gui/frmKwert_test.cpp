@@ -369,6 +369,10 @@ void FrmKwertTest::layerRowsInsertedAndDeleted() {
     c.D[j] = 0.01f * j;
   }
   QVERIFY(e.open());
+  // The component set up here was never calculated: opening it calculates K,
+  // which is a change of what the file saves. Saved now, so that the row
+  // operation below is what makes the project modified.
+  e.shell.document().markSaved();
   e.w->txtCo[2]->setFocus();
   QCOMPARE(e.shell.s->app.Modified, int16_t(0));
   e.key(Qt::Key_F6);  // insert an empty row 2

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "catalog/catalog_edit.h"
+#include "document/edits_components.h"
 #include "files/catalog_file.h"
 #include "files/file_io.h"
 #include "files/file_places.h"
@@ -182,14 +183,29 @@ frmBaukat::frmBaukat(Shell& shell, QWidget* parent)
   enableTakeOver(false);
   activate();
   refreshList();
+  listen(true);
   setMinimumSize(640, 360);
   // Opens at its own size each time: the editor does not remember its geometry.
   resize(QFontMetrics(fixed).horizontalAdvance(QString(104, QLatin1Char('0'))) + 40, 620);
 }
 
-frmBaukat::~frmBaukat() = default;
+frmBaukat::~frmBaukat() { listen(false); }
+
+void frmBaukat::listen(bool on) {
+  if (!on && subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  if (!on) subscription_ = 0;
+  if (!on || subscription_ != 0) return;
+  // Follows undo, redo and a new project.
+  subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) {
+    if (n.kind == NoticeKind::Reset ||
+        ((n.kind == NoticeKind::Undone || n.kind == NoticeKind::Redone) && n.touches(PartKind::Material)))
+      refreshList();
+  });
+}
 
 bool frmBaukat::event(QEvent* e) {
+  // Listening again when shown after a close.
+  if (e->type() == QEvent::Show) listen(true);
   if (e->type() == QEvent::WindowActivate) {
     activate();
     // The catalog may have been replaced meanwhile (another catalog loaded
@@ -226,7 +242,7 @@ void frmBaukat::refreshList() {
   const int current = lstBaukat->currentRow();
   lstBaukat->clear();
   for (const std::string& row :
-       catalog::CatalogListRows(session_.project.materials, shell_.decimalSeparator()))
+       catalog::CatalogListRows(shell_.document().project().materials, shell_.decimalSeparator()))
     lstBaukat->addItem(qs(row));
   if (current >= 0 && current < lstBaukat->count()) lstBaukat->setCurrentRow(current);
   lstBaukat->verticalScrollBar()->setValue(scroll);
@@ -234,7 +250,7 @@ void frmBaukat::refreshList() {
 
 void frmBaukat::loadCode(int code) {
   if (code < 1 || code > kMaxMaterial) return;
-  const Material& m = session_.project.materials[static_cast<size_t>(code)];
+  const Material& m = shell_.document().project().materials[static_cast<size_t>(code)];
   const char sep = shell_.decimalSeparator();
   txtCo->setText(QString::number(code));
   txtMat->setText(qs(m.Mat));
@@ -286,9 +302,9 @@ void frmBaukat::define() {
 void frmBaukat::store() {
   const bool fr = session_.french();
   const QString title = qs(CatalogTexts::storeTitle(fr));
-  auto request = catalog::CheckStore(session_.project.materials, ss(txtCo->text()), ss(txtMat->text()),
-                                     ss(txtRho->text()), ss(txtLa->text()), ss(txtMatbem->text()),
-                                     shell_.decimalSeparator());
+  auto request = catalog::CheckStore(shell_.document().project().materials, ss(txtCo->text()),
+                                     ss(txtMat->text()), ss(txtRho->text()), ss(txtLa->text()),
+                                     ss(txtMatbem->text()), shell_.decimalSeparator());
   DialogProvider& dialogs = shell_.dialogs();
   if (request.problem != catalog::StoreProblem::None) {
     dialogs.inform(this, title, qs(CatalogTexts::storeProblem(request.problem, fr)), Icon::Critical);
@@ -301,7 +317,7 @@ void frmBaukat::store() {
   if (request.overwrites && dialogs.ask(this, {title, qs(CatalogTexts::overwrite(fr)), Buttons::YesNo,
                                                Answer::No, Icon::Critical}) != Answer::Yes)
     return;
-  catalog::ApplyStore(session_, request);
+  shell_.document().apply(edits::storeMaterial(request));
   clearEditFields();
   refreshList();
   cmdSave->setEnabled(true);
@@ -313,14 +329,14 @@ void frmBaukat::takeOver() {
                                catalog::TakeOverFieldValue(ss(txtCoBbis->text()), sep),
                                catalog::TakeOverFieldValue(ss(txtCoAvon->text()), sep)};
   if (!txtCoBvon->isEnabled()) range.CoBvon = 0;  // no catalog B opened
-  const auto check = catalog::CheckTakeOver(session_.project.materials, range);
+  const auto check = catalog::CheckTakeOver(shell_.document().project().materials, range);
   if (check.check == catalog::TakeOverCheck::Nothing) return;
   if (check.check != catalog::TakeOverCheck::Ok) {
     shell_.dialogs().inform(this, qs(CatalogTexts::storeTitle(session_.french())),
                             qs(CatalogTexts::takeOver(check, session_.french())), Icon::Critical);
     return;
   }
-  catalog::ApplyTakeOver(session_, catalogB_, range);
+  shell_.document().apply(edits::takeOverMaterials(catalogB_, range));
   for (QLineEdit* e : {txtCoBvon, txtCoBbis, txtCoAvon}) e->clear();
   lblCoAbis->clear();
   refreshList();
@@ -338,10 +354,7 @@ bool frmBaukat::listKey(int key) {
   if (shell_.dialogs().ask(this, {QString(), qs(text), Buttons::YesNo, Answer::No, Icon::Critical}) !=
       Answer::Yes)
     return true;
-  if (key == Qt::Key_Delete)
-    catalog::ApplyDelete(session_, code);
-  else
-    catalog::ApplyInsert(session_, code);
+  shell_.document().apply(key == Qt::Key_Delete ? edits::deleteMaterial(code) : edits::insertMaterial(code));
   refreshList();
   cmdSave->setEnabled(true);
   return true;
@@ -354,7 +367,7 @@ void frmBaukat::save() {
     return;
   const std::string path = CatalogFilePath(session_, session_.settings.Sprak);
   std::string description;
-  if (!WriteCatalogFile(path, session_.project.materials, description)) {
+  if (!WriteCatalogFile(path, shell_.document().project().materials, description)) {
     shell_.dialogs().inform(this, qs(session_.app.Titel), qs(description + " " + path), Icon::Critical);
     return;
   }
@@ -395,6 +408,8 @@ void frmBaukat::enableTakeOver(bool enabled) {
 }
 
 void frmBaukat::closeEvent(QCloseEvent* e) {
+  // A closed editor (deleted later, perhaps after the shell) listens no more.
+  listen(false);
   session_.app.Handover.clear();
   QWidget::closeEvent(e);
 }

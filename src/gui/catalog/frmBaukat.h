@@ -79,11 +79,14 @@ class frmBaukat final : public QWidget {
   void showCoAbis();
   bool listKey(int key);
   void clearEditFields();
+  // Follows the document's notices (on) or no more (off).
+  void listen(bool on);
 
   Shell& shell_;
   Session& session_;
   KeyPreview* keys_ = nullptr;
   std::vector<Material> catalogB_ = std::vector<Material>(kMaxMaterial + 1);
+  int subscription_ = 0;
 };
 
 }  // namespace mirta::gui

@@ -1,5 +1,6 @@
 #include "gui/components/frmBauteile.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "components/component_list.h"
+#include "document/edits_components.h"
+#include "gui/components/frmKwert.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
@@ -91,12 +94,27 @@ frmBauteile::frmBauteile(Shell& shell, QWidget* parent)
   connect(txtAr, &QLineEdit::textEdited, this, &frmBauteile::numberTyped);
   resize(760, 480);
   shell_.windowMemory().keep(this, QStringLiteral("frmBauteile"), Remember::PositionAndSize);
+  listen(true);
   activate();
 }
 
-frmBauteile::~frmBauteile() = default;
+frmBauteile::~frmBauteile() { listen(false); }
+
+void frmBauteile::listen(bool on) {
+  if (!on && subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  if (!on) subscription_ = 0;
+  if (!on || subscription_ != 0) return;
+  // Follows undo, redo and a new project.
+  subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) {
+    if (n.kind == NoticeKind::Reset ||
+        ((n.kind == NoticeKind::Undone || n.kind == NoticeKind::Redone) && n.touches(PartKind::Component)))
+      rebuild();
+  });
+}
 
 bool frmBauteile::event(QEvent* e) {
+  // Listening again when shown after a close.
+  if (e->type() == QEvent::Show) listen(true);
   if (e->type() == QEvent::WindowActivate) activate();
   if (e->type() == QEvent::WindowDeactivate) scroll_ = lstBauteile->verticalScrollBar()->value();
   return QWidget::event(e);
@@ -105,6 +123,12 @@ bool frmBauteile::event(QEvent* e) {
 void frmBauteile::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (width() != builtWidth_) rebuild();
+}
+
+void frmBauteile::closeEvent(QCloseEvent* e) {
+  // A closed list (deleted later, perhaps after the shell) listens no more.
+  listen(false);
+  QWidget::closeEvent(e);
 }
 
 bool frmBauteile::eventFilter(QObject* watched, QEvent* e) {
@@ -137,10 +161,11 @@ void frmBauteile::rebuild() {
   lblTabko->setText(qs(componentListHeader(n, sprak)));
   const int selected = lstBauteile->currentRow();
   lstBauteile->clear();
-  for (const ComponentListRow& row : componentListRows(session_.project, n, shell_.decimalSeparator()))
+  const Project& project = shell_.document().project();
+  for (const ComponentListRow& row : componentListRows(project, n, shell_.decimalSeparator()))
     lstBauteile->addItem(qs(row.text));
   if (lstBauteile->count() > 0) lstBauteile->setCurrentRow(std::clamp(selected, 0, lstBauteile->count() - 1));
-  cmdDelete->setEnabled(!unusedComponents(session_.project).empty());
+  cmdDelete->setEnabled(!unusedComponents(project).empty());
   chosen_.reset();
 }
 
@@ -159,28 +184,27 @@ void frmBauteile::choose() {
   } else if (QListWidgetItem* item = lstBauteile->currentItem()) {
     number = static_cast<int>(leadingNumber(text::left(ss(item->text()), 3)));
   }
-  if (number > 0) session_.app.SelNr = static_cast<int16_t>(number);
   txtAr->clear();
   chosen_.reset();
   shell_.windows().unload(WindowId::frmKwert);
-  shell_.windows().show(WindowId::frmKwert);
+  auto* editor = dynamic_cast<frmKwert*>(shell_.windows().show(WindowId::frmKwert));
+  if (editor && number > 0) editor->openComponent(number);
 }
 
 void frmBauteile::removeUnused() {
   const int sprak = session_.settings.Sprak;
   // Removing a component does not change which components the rooms use.
-  for (int n : unusedComponents(session_.project)) {
+  for (int n : unusedComponents(shell_.document().project())) {
     Question q;
     q.title = qs(removalTitle(sprak));
-    q.text = qs(removalQuestion(session_.project, n, sprak));
+    q.text = qs(removalQuestion(shell_.document().project(), n, sprak));
     q.buttons = Buttons::YesNoCancel;
     q.defaultAnswer = Answer::No;
     q.icon = Icon::Question;
     const Answer a = shell_.dialogs().ask(this, q);
     if (a == Answer::Cancel) break;
     if (a != Answer::Yes) continue;
-    removeComponent(session_.project, n);
-    session_.app.Modified = -1;
+    shell_.document().apply(edits::removeListedComponent(n));
     rebuild();
   }
   rebuild();

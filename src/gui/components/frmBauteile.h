@@ -46,6 +46,7 @@ class frmBauteile final : public QWidget {
   bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void numberTyped(const QString& text);
@@ -53,8 +54,12 @@ class frmBauteile final : public QWidget {
   Shell& shell_;
   Session& session_;
   KeyPreview* keys_ = nullptr;
+  // Follows the document's notices (on) or no more (off).
+  void listen(bool on);
+
   std::optional<int> chosen_;  // a number typed since the list was built
   int scroll_ = 0;
+  int subscription_ = 0;
   int builtWidth_ = -1;
 };
 

@@ -70,10 +70,12 @@ frmKwert::frmKwert(Shell& shell, QWidget* parent)
   connect(txtBauteilbez, &QLineEdit::textEdited, this, &frmKwert::designationTyped);
   shell_.windowMemory().keep(this, QStringLiteral("frmKwert"), Remember::Position);
   setCaptions();
+  subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) { documentChanged(n); });
   cboWahl->setFocus(Qt::OtherFocusReason);  // the window opens in the method list
 }
 
 frmKwert::~frmKwert() {
+  if (subscription_ != 0) shell_.document().unsubscribe(subscription_);
   // Closing as part of the destruction moves the focus: nothing may be committed any more.
   closing_ = true;
   binder_->setSuspended(true);
@@ -85,6 +87,9 @@ void frmKwert::closeEvent(QCloseEvent* e) {
   if (!closing_ && session_.app.UnloadAll == 0) binder_->commitPending(false);
   closing_ = true;
   binder_->setSuspended(true);
+  // A closed editor (deleted later, perhaps after the shell) listens no more.
+  if (subscription_ != 0) shell_.document().unsubscribe(subscription_);
+  subscription_ = 0;
   QWidget::closeEvent(e);
 }
 
@@ -415,16 +420,54 @@ void frmKwert::setCaptions() {
 
 void frmKwert::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), sep_);
-  binder_->setEditContext([this](QLineEdit*, edits::Step write) {
-    return edits::componentEdit(current_, edits::componentLabel("Wert", "Valeur", current_),
-                                std::move(write));
+  // A stored field, its own rule, the calculation and the change rule are one change.
+  binder_->setEditContext([this](QLineEdit* field, edits::Step write) {
+    storedByBinder_ = true;
+    edits::ComponentFieldRef ref;
+    for (const auto& [e, r] : fieldRefs_)
+      if (e == field) ref = r;
+    return edits::componentFieldEdit(current_, ref, std::move(write), calcMode());
   });
   binder_->setAfterCommit([this](QLineEdit* f, const CommitResult& r) { afterCommit(f, r); });
-  auto f = [this](float Component::*member) { return [this, member]() -> float& { return comp().*member; }; };
+  using F = edits::ComponentField;
+  fieldRefs_ = {{txtBauteilbez, {F::Designation}},
+                {txtB, {F::B}},
+                {txtG, {F::G}},
+                {txtFa1, {F::Fraction}},
+                {txtK, {F::Value}},
+                {txtR[0], {F::Rsi}},
+                {txtR[10], {F::Rse}},
+                {txtLbo, {F::FloorLength}},
+                {txtBbo, {F::FloorWidth}},
+                {txtPeri, {F::Perimeter}},
+                {txtWall, {F::WallThickness}},
+                {txtDeqb, {F::WallDepth}},
+                {txtZue, {F::Depth}},
+                {txtDrand, {F::EdgeDepth}},
+                {txtDn, {F::EdgeThickness}},
+                {txtRn, {F::EdgeResistance}},
+                {txtBmau, {F::OpeningWidth}},
+                {txtHmau, {F::OpeningHeight}},
+                {txtUglas, {F::Ug}},
+                {txtAnzglas, {F::Panes}},
+                {txtBglas, {F::GlassWidth}},
+                {txtHglas, {F::GlassHeight}},
+                {txtUrah, {F::Uf}},
+                {txtPsivrb, {F::Psig}},
+                {txtLvrb, {F::Lg}}};
+  for (int j = 1; j <= 9; ++j) {
+    fieldRefs_.push_back({txtCo[j], {F::Code, j}});
+    fieldRefs_.push_back({txtCo[20 + j], {F::CodeSection2, j}});
+    fieldRefs_.push_back({txtD[j], {F::Thickness, j}});
+  }
+  auto f = [this](float Component::*member) {
+    return [this, member]() -> float& { return bound().*member; };
+  };
   // Values without limits of their own: a number beyond single precision keeps
   // the old value (and the error line says so) instead of storing infinity.
   const FieldRule plain{.min = -1e30, .max = 1e30, .outOfRange = OutOfRange::Keep};
-  binder_->bindText(txtBauteilbez, [this]() -> std::string& { return comp().Bauteilbez; }, {.maxLength = 81});
+  binder_->bindText(txtBauteilbez, [this]() -> std::string& { return bound().Bauteilbez; },
+                    {.maxLength = 81});
   // B and g are shown as plain numbers, 0 included (B = 0: a heated neighbour).
   binder_->bindFloat(txtB, f(&Component::B), {.min = 0, .max = 1, .blankWhenZero = false});
   binder_->bindFloat(txtG, f(&Component::G),
@@ -437,9 +480,9 @@ void frmKwert::bindFields() {
   FieldRule shownZero = plain;
   shownZero.blankWhenZero = false;
   binder_->bindFloat(
-      txtR[0], [this]() -> float& { return comp().R[0][0]; }, shownZero);
+      txtR[0], [this]() -> float& { return bound().R[0][0]; }, shownZero);
   binder_->bindFloat(
-      txtR[10], [this]() -> float& { return comp().R[10][0]; }, shownZero);
+      txtR[10], [this]() -> float& { return bound().R[10][0]; }, shownZero);
   const FieldRule code{.conversion = Conversion::Custom,
                        .custom = [this](const QString& t) -> std::optional<double> {
                          double v = 0;
@@ -448,11 +491,11 @@ void frmKwert::bindFields() {
                        }};
   for (int j = 1; j <= 9; ++j) {
     binder_->bindInt(
-        txtCo[j], [this, j]() -> int16_t& { return comp().Co[j][0]; }, code);
+        txtCo[j], [this, j]() -> int16_t& { return bound().Co[j][0]; }, code);
     binder_->bindFloat(
-        txtD[j], [this, j]() -> float& { return comp().D[j]; }, plain);
+        txtD[j], [this, j]() -> float& { return bound().D[j]; }, plain);
     binder_->bindInt(
-        txtCo[20 + j], [this, j]() -> int16_t& { return comp().Co[j][1]; }, code);
+        txtCo[20 + j], [this, j]() -> int16_t& { return bound().Co[j][1]; }, code);
   }
   const FieldRule expr2{.conversion = Conversion::Expression, .decimals = 2};
   binder_->bindFloat(txtLbo, f(&Component::Lbo), expr2);
@@ -467,7 +510,7 @@ void frmKwert::bindFields() {
   binder_->bindFloat(txtBmau, f(&Component::Bmau), plain);
   binder_->bindFloat(txtHmau, f(&Component::Hmau), plain);
   binder_->bindFloat(txtUglas, f(&Component::Uglas), plain);
-  binder_->bindInt(txtAnzglas, [this]() -> int16_t& { return comp().Anzglas; },
+  binder_->bindInt(txtAnzglas, [this]() -> int16_t& { return bound().Anzglas; },
                    {.min = 0, .max = 99, .outOfRange = OutOfRange::Keep});
   binder_->bindFloat(txtBglas, f(&Component::Bglas), plain);
   binder_->bindFloat(txtHglas, f(&Component::Hglas), plain);

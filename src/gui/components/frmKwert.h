@@ -6,9 +6,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "components/replacement_offer.h"
+#include "document/edits_components.h"
+#include "model/messages.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -18,6 +22,7 @@ class QPushButton;
 
 namespace mirta {
 struct Component;
+struct DocumentNotice;
 struct Session;
 }  // namespace mirta
 
@@ -34,9 +39,11 @@ class frmKwert final : public QWidget {
   explicit frmKwert(Shell& shell, QWidget* parent = nullptr);
   ~frmKwert() override;
 
-  // The activation step: captions, a handed-over number, the baseline, the calculation.
+  // The activation step: captions, a handed-over number, the opening of the component.
   void activate();
   int current() const { return current_; }
+  // Shows component n (1..150), as the component list hands it over.
+  void openComponent(int n);
 
   QLineEdit* txtAr = nullptr;
   QPushButton* cmdPrev = nullptr;
@@ -108,17 +115,26 @@ class frmKwert final : public QWidget {
   void bindFields();
   void setCaptions();
 
-  Component& comp();
-  // Ncalc with the message lines; the change check; the display routine.
+  const Component& comp() const;
+  // The component as the field binder stores into it (inside a change only).
+  Component& bound();
+  // The calculation of the component as a change, with the message lines.
   void recalc();
-  void changeCheck();
+  void showCalcMessages();
+  edits::ComponentCalc calcMode();
+  void apply(Change change);
+  // Runs a lookup list with the binder held; "" when nothing was chosen.
+  std::string chooseRow(const std::string& key, std::vector<double> field);
+  // Undo, redo or a new project: the component is shown as it is now.
+  void documentChanged(const DocumentNotice& notice);
+  // The display routine: shows the component, never changes it.
   void display();
   void displayLayers();
   void displayMaterial(int index);
-  // The method list got the focus: messages cleared, display, baseline, calculation.
+  // The method list got the focus: messages cleared, the opening change, display.
   void refresh();
   void afterCommit(QLineEdit* field, const CommitResult& result);
-  void codeLeft(int index);
+  void codeLeft(int index, bool stored);
   void designationTyped(const QString& typed);
   void methodChosen(int index);
   void copyBoxLeft();
@@ -142,7 +158,11 @@ class frmKwert final : public QWidget {
   FieldBinder* binder_ = nullptr;
   KeyPreview* keys_ = nullptr;
   int current_ = 0;
-  double baseline_ = 0;
+  int subscription_ = 0;
+  MessageSink sink_;
+  // The binder stored the field last committed (its change ran the calculation).
+  bool storedByBinder_ = false;
+  std::vector<std::pair<QLineEdit*, edits::ComponentFieldRef>> fieldRefs_;
   bool rowChanged_ = false;
   bool displaying_ = false;
   bool refreshPending_ = false;

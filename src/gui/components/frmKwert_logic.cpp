@@ -15,8 +15,10 @@
 #include "components/component_calc.h"
 #include "components/component_display.h"
 #include "components/component_editor.h"
+#include "document/edits_components.h"
 #include "gui/components/frmKwert.h"
 #include "gui/components/window_sketch.h"
+#include "gui/lookup/lookup_call.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/message_lines.h"
@@ -24,6 +26,7 @@
 #include "gui/ui/text_qt.h"
 #include "gui/ui/widget_fit.h"
 #include "gui/ui/window_manager.h"
+#include "lookup/lookup_lists.h"
 #include "model/calc_method.h"
 #include "model/messages.h"
 #include "model/numeric.h"
@@ -49,17 +52,59 @@ void setFieldShown(QWidget* field, bool on) {
     l->setVisible(on);
 }
 
-double lookupNumber(const std::string& line, size_t start, size_t length) {
-  std::string part = text::mid(line, start, length);
-  std::replace(part.begin(), part.end(), ',', '.');
-  return leadingNumber(part);
+edits::ComponentField replacedField(ReplaceField field) {
+  switch (field) {
+    case ReplaceField::Ug:
+      return edits::ComponentField::Ug;
+    case ReplaceField::Uf:
+      return edits::ComponentField::Uf;
+    case ReplaceField::Psig:
+      return edits::ComponentField::Psig;
+    case ReplaceField::G:
+      return edits::ComponentField::G;
+    case ReplaceField::U:
+      return edits::ComponentField::Value;
+  }
+  return edits::ComponentField::Value;
 }
 
 }  // namespace
 
-Component& frmKwert::comp() {
+const Component& frmKwert::comp() const {
+  const int n = std::clamp(current_, 0, kMaxComponent);
+  return shell_.document().project().components[static_cast<size_t>(n)];
+}
+
+Component& frmKwert::bound() {
   const int n = std::clamp(current_, 0, kMaxComponent);
   return session_.project.components[static_cast<size_t>(n)];
+}
+
+edits::ComponentCalc frmKwert::calcMode() {
+  return {&sink_, isActiveWindow() ? CalcMode::Interactive : CalcMode::Batch};
+}
+
+void frmKwert::apply(Change change) { shell_.document().apply(std::move(change)); }
+
+std::string frmKwert::chooseRow(const std::string& key, std::vector<double> field) {
+  binder_->setSuspended(true);
+  std::string row = chooseFromLookup(shell_, key, std::move(field));
+  binder_->setSuspended(false);
+  return row;
+}
+
+void frmKwert::documentChanged(const DocumentNotice& notice) {
+  if (closing_ || notice.kind == NoticeKind::Applied || notice.kind == NoticeKind::Saved) return;
+  if (notice.kind != NoticeKind::Reset && !notice.touches(componentPart(current_)) &&
+      !notice.touches(PartKind::Material))
+    return;
+  showMessages(lblMeld, lblMelo, MessageSink{});
+  display();
+}
+
+void frmKwert::openComponent(int n) {
+  current_ = std::clamp(n, 1, kMaxComponent);
+  refresh();
 }
 
 int frmKwert::codeIndex(const QWidget* w) const {
@@ -88,42 +133,46 @@ void frmKwert::activate() {
 }
 
 void frmKwert::refresh() {
+  storedByBinder_ = false;
   showMessages(lblMeld, lblMelo, MessageSink{});
+  // The values the method forces and the calculation: a change only where
+  // they write something new.
+  sink_.clear();
+  apply(edits::openComponent(current_, calcMode()));
+  if (!comp().Bauteilbez.empty()) showCalcMessages();
   display();
-  baseline_ = componentFingerprint(comp());
-  if (!comp().Bauteilbez.empty()) {
-    recalc();
-    display();
-  }
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
 void frmKwert::recalc() {
-  MessageSink sink;
-  Ncalc(session_, current_, sink, isActiveWindow() ? CalcMode::Interactive : CalcMode::Batch);
-  showMessages(lblMeld, lblMelo, sink);
-  // A fault is told once per state of the component, not again at every activation.
-  const double key = componentFingerprint(comp()) + current_ * 1e6;
-  if (!sink.notices.empty() && key != lastNotice_) {
-    lastNotice_ = key;
-    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), sink);
-  }
+  sink_.clear();
+  apply(edits::calculateComponent(current_, calcMode()));
+  showCalcMessages();
 }
 
-void frmKwert::changeCheck() { applyChangeCheck(session_, current_, baseline_); }
+void frmKwert::showCalcMessages() {
+  showMessages(lblMeld, lblMelo, sink_);
+  // A fault is told once per state of the component, not again at every activation.
+  const double key = componentFingerprint(comp()) + current_ * 1e6;
+  if (!sink_.notices.empty() && key != lastNotice_) {
+    lastNotice_ = key;
+    const MessageSink told = sink_;
+    showNotices(shell_.dialogs(), this, qs(session_.app.Titel), told);
+  }
+}
 
 void frmKwert::display() {
   const bool was = displaying_;
   displaying_ = true;
-  Component& c = comp();
+  const Component& c = comp();
   const int sprak = session_.settings.Sprak;
-  applyMethodForcedValues(c);
   const EditorGroups g = editorGroups(c, sprak);
 
   txtAr->setText(QString::number(current_));
   cboWahl->setCurrentIndex(std::clamp(methodIndex(c), 0, cboWahl->count() - 1));
   cboKopie->clear();
-  for (const std::string& e : copyBoxEntries(session_.project, current_, sprak)) cboKopie->addItem(qs(e));
+  for (const std::string& e : copyBoxEntries(shell_.document().project(), current_, sprak))
+    cboKopie->addItem(qs(e));
   cboKopie->setCurrentIndex(0);
 
   binder_->showAll();
@@ -200,8 +249,9 @@ void frmKwert::displayMaterial(int index) {
   const int row = index > 20 ? index - 20 : index;
   const int code = comp().Co[row][index > 20 ? 1 : 0];
   const Material* m = nullptr;
-  if (code >= 1 && code <= kMaxMaterial && !session_.project.materials[static_cast<size_t>(code)].Mat.empty())
-    m = &session_.project.materials[static_cast<size_t>(code)];
+  const auto& materials = shell_.document().project().materials;
+  if (code >= 1 && code <= kMaxMaterial && !materials[static_cast<size_t>(code)].Mat.empty())
+    m = &materials[static_cast<size_t>(code)];
   // A long name shows its start; the whole name is in the tooltip.
   showElided(txtMat[index], m ? qs(m->Mat) : QString());
   txtMat[index]->setToolTip(m ? qs(m->Mat + "  " + m->Matbem) : QString());
@@ -211,27 +261,19 @@ void frmKwert::displayMaterial(int index) {
 
 void frmKwert::afterCommit(QLineEdit* field, const CommitResult& result) {
   if (displaying_ || closing_ || current_ < 1) return;
-  Component& c = comp();
+  // A stored value was calculated in its change; a field left as it was is
+  // calculated now (a change only where the calculation writes something new).
+  const bool stored = storedByBinder_;
+  storedByBinder_ = false;
   if (const int idx = codeIndex(field)) {
-    codeLeft(idx);
+    codeLeft(idx, stored);
     return;
   }
-  if (field == txtBauteilbez) {
-    c.Bauteilbez = designationToStore(c.Bauteilbez);
-    binder_->show(txtBauteilbez);
-  } else if (field == txtB) {
-    afterBStored(c);
-  } else if (field == txtFa1) {
-    c.Fa1 = fractionToStore(c.Fa1);
-  } else if (field == txtBglas || field == txtHglas) {
-    if (auto v = proposedValue(c, field == txtBglas ? ProposedField::Bglas : ProposedField::Hglas)) {
-      (field == txtBglas ? c.Bglas : c.Hglas) = static_cast<float>(*v);
-    }
-  } else if (field == txtLvrb) {
-    if (auto v = proposedValue(c, ProposedField::Lvrb)) c.Lvrb = static_cast<float>(*v);
-  }
-  recalc();
-  changeCheck();
+  if (stored)
+    showCalcMessages();
+  else
+    recalc();
+  if (field == txtBauteilbez) binder_->show(txtBauteilbez);
   const bool skipDisplay = field == txtBauteilbez || field == txtG || field == txtK;
   if (!skipDisplay) display();
   if (field == txtUglas) offerReplacement(ReplaceField::Ug);
@@ -249,25 +291,24 @@ void frmKwert::afterCommit(QLineEdit* field, const CommitResult& result) {
   }
 }
 
-void frmKwert::codeLeft(int index) {
+void frmKwert::codeLeft(int index, bool stored) {
   if (rowChanged_ && txtCo[index]->text().trimmed().isEmpty()) {
     rowChanged_ = false;
     return;
   }
   rowChanged_ = false;
-  recalc();
-  changeCheck();
+  if (stored)
+    showCalcMessages();
+  else
+    recalc();
   display();
 }
 
 void frmKwert::methodChosen(int index) {
   if (displaying_ || current_ < 1 || index < 0) return;
-  Component& c = comp();
-  if (index != methodIndex(c)) showMessages(lblMeld, lblMelo, MessageSink{});
-  applyMethodIndex(c, index);
-  // The method is part of the component: a change marks the project modified
-  // at once, not only after the next field left.
-  changeCheck();
+  if (index != methodIndex(comp())) showMessages(lblMeld, lblMelo, MessageSink{});
+  // The method and the values it forces: a change at once, not only after the next field left.
+  apply(edits::chooseMethod(current_, index));
   display();
 }
 
@@ -290,9 +331,8 @@ void frmKwert::copyBoxLeft() {
     displaying_ = false;
     return;
   }
-  sCopVar(session_.project, current_, source);
-  // Copying changes the component: the change rule applies before the new baseline.
-  changeCheck();
+  sink_.clear();
+  apply(source == 0 ? edits::clearComponent(current_) : edits::copyComponent(current_, source, calcMode()));
   refresh();
 }
 
@@ -309,14 +349,9 @@ void frmKwert::goTo(int number) {
 
 void frmKwert::layerRowOperation(int row, bool insert, bool fromButton) {
   if (current_ < 1) return;
-  Component& c = comp();
-  if (insert)
-    insertLayerRow(c, row);
-  else
-    deleteLayerRow(c, row);
   // Not calculated until the next field is left, but the change counts now:
   // closing the window right after it must not lose it.
-  changeCheck();
+  apply(insert ? edits::insertLayerRow(current_, row) : edits::deleteLayerRow(current_, row));
   display();
   if (fromButton) {
     rowChanged_ = true;
@@ -365,9 +400,9 @@ void frmKwert::focusChanged(QWidget* old, QWidget* now) {
 
 void frmKwert::fieldEntered(QWidget* w) {
   if (current_ < 1) return;
-  Component& c = comp();
   // The fields of the replacement offers note their old value before a
-  // proposal is stored (Psig proposes 0.05 when empty).
+  // proposal is stored (Psig proposes 0.05 when empty). A proposal stored is
+  // a change, calculated as a field left.
   const std::pair<QLineEdit*, ReplaceField> noted[] = {{txtUglas, ReplaceField::Ug},
                                                        {txtUrah, ReplaceField::Uf},
                                                        {txtPsivrb, ReplaceField::Psig},
@@ -375,31 +410,35 @@ void frmKwert::fieldEntered(QWidget* w) {
                                                        {txtK, ReplaceField::U}};
   for (const auto& [e, f] : noted) {
     if (w != e) continue;
-    const EnteredReplacementField entered = enterReplacementField(c, f);
+    Component probe = comp();
+    const EnteredReplacementField entered = enterReplacementField(probe, f);
     oldValue_[static_cast<size_t>(f)] = entered.oldValue;
     if (entered.proposed) {
+      apply(edits::storeProposal(current_, {replacedField(f)}, static_cast<float>(*entered.proposed),
+                                 calcMode()));
       binder_->show(e);
       e->selectAll();
     }
   }
-  auto propose = [&](QLineEdit* e, ProposedField f, auto store) {
+  using F = edits::ComponentField;
+  auto propose = [&](QLineEdit* e, ProposedField f, F field) {
     if (w != e) return;
-    if (auto v = proposedValue(c, f)) {
-      store(*v);
+    if (auto v = proposedValue(comp(), f)) {
+      apply(edits::storeProposal(current_, {field}, static_cast<float>(*v), calcMode()));
       binder_->show(e);
       e->selectAll();
     }
   };
-  propose(txtR[10], ProposedField::Rse, [&](double v) { c.R[10][0] = static_cast<float>(v); });
-  propose(txtAnzglas, ProposedField::Anzglas, [&](double v) { c.Anzglas = static_cast<int16_t>(v); });
-  propose(txtBglas, ProposedField::Bglas, [&](double v) { c.Bglas = static_cast<float>(v); });
-  propose(txtHglas, ProposedField::Hglas, [&](double v) { c.Hglas = static_cast<float>(v); });
-  propose(txtPeri, ProposedField::Peri, [&](double v) { c.Peri = static_cast<float>(v); });
-  propose(txtBbo, ProposedField::Bbo, [&](double v) { c.Bbo = static_cast<float>(v); });
-  propose(txtFa1, ProposedField::Ff, [&](double v) { c.Fa1 = static_cast<float>(v); });
+  propose(txtR[10], ProposedField::Rse, F::Rse);
+  propose(txtAnzglas, ProposedField::Anzglas, F::Panes);
+  propose(txtBglas, ProposedField::Bglas, F::GlassWidth);
+  propose(txtHglas, ProposedField::Hglas, F::GlassHeight);
+  propose(txtPeri, ProposedField::Peri, F::Perimeter);
+  propose(txtBbo, ProposedField::Bbo, F::FloorWidth);
+  propose(txtFa1, ProposedField::Ff, F::Fraction);
   if (w == txtLvrb) {
     // Lg is proposed in the text only; it is stored when the field is left.
-    if (auto v = proposedValue(c, ProposedField::Lvrb)) {
+    if (auto v = proposedValue(comp(), ProposedField::Lvrb)) {
       txtLvrb->setText(shortestNumber(*v, sep_));
       txtLvrb->selectAll();
     }
@@ -414,7 +453,8 @@ void frmKwert::offerReplacement(ReplaceField field) {
   if (!isActiveWindow()) return;
   // Noted anew, so that leaving the field again does not ask again.
   oldValue_[i] = replacementOldValue(comp(), field);
-  const auto offer = replacementOffer(session_.project, current_, field, old, session_.settings.Sprak, sep_);
+  const auto offer =
+      replacementOffer(shell_.document().project(), current_, field, old, session_.settings.Sprak, sep_);
   if (!offer) return;
   Question q;
   q.title = qs(offer->title);
@@ -422,7 +462,8 @@ void frmKwert::offerReplacement(ReplaceField field) {
   q.buttons = Buttons::YesNoCancel;
   q.defaultAnswer = offer->replaceByDefault ? Answer::Yes : Answer::No;
   q.icon = Icon::Question;
-  if (shell_.dialogs().ask(this, q) == Answer::Yes) applyReplacement(session_, *offer);
+  // Asked first; the answer Yes is one change of every component it replaces.
+  if (shell_.dialogs().ask(this, q) == Answer::Yes) apply(edits::replaceValues(*offer));
 }
 
 void frmKwert::showHelpLine(QWidget* w) {
@@ -462,8 +503,7 @@ void frmKwert::showHelpLine(QWidget* w) {
 }
 
 QWidget* frmKwert::arrowTarget(QWidget* from, bool down) const {
-  const Component& c =
-      session_.project.components[static_cast<size_t>(std::clamp(current_, 0, kMaxComponent))];
+  const Component& c = comp();
   auto usable = [this](QWidget* w) {
     return w && w->isVisibleTo(this) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
   };
@@ -581,22 +621,18 @@ void frmKwert::functionKey(QWidget* target, int key) {
 }
 
 void frmKwert::lookupCode(int index) {
-  const int16_t code = comp().Co[index > 20 ? index - 20 : index][index > 20 ? 1 : 0];
-  session_.app.Handover = "Codes";
-  session_.app.LookupField =
-      code != 0 ? std::vector<double>{static_cast<double>(code)} : std::vector<double>{};
-  binder_->setSuspended(true);
-  const bool shown = shell_.windows().showModal(WindowId::frmMulti);
-  binder_->setSuspended(false);
-  const std::string chosen = session_.app.Handover;
-  session_.app.Handover.clear();
-  if (!shown || chosen.empty() || chosen == "Abbrechen gedrückt") return;
   const int row = index > 20 ? index - 20 : index;
-  comp().Co[row][index > 20 ? 1 : 0] = codeToStore(lookupNumber(chosen, 1, 4));
+  const int section = index > 20 ? 1 : 0;
+  const int16_t code = comp().Co[row][section];
+  const std::string chosen =
+      chooseRow("Codes", code != 0 ? std::vector<double>{static_cast<double>(code)} : std::vector<double>{});
+  if (chosen.empty()) return;
   // Stored and calculated here: the field may not see its focus leave while
   // the lookup window holds the activation.
-  recalc();
-  changeCheck();
+  sink_.clear();
+  apply(edits::chooseLayerCode(current_, row, section, codeToStore(lookup::CodeFromCodesRow(chosen)),
+                               calcMode()));
+  showCalcMessages();
   display();
   QWidget* next = nullptr;
   if (index < 20) {
@@ -615,19 +651,14 @@ void frmKwert::lookupCode(int index) {
 
 void frmKwert::lookupEquivalentThickness() {
   const Component& now = comp();
-  session_.app.Handover = "AequiDick";
-  session_.app.LookupField = now.Deqb != 0 ? std::vector<double>{now.Deqb, now.Zue} : std::vector<double>{};
-  binder_->setSuspended(true);
-  const bool shown = shell_.windows().showModal(WindowId::frmMulti);
-  binder_->setSuspended(false);
-  const std::string chosen = session_.app.Handover;
-  session_.app.Handover.clear();
-  if (!shown || chosen.empty() || chosen == "Abbrechen gedrückt") return;
-  Component& c = comp();
-  c.Deqb = static_cast<float>(lookupNumber(chosen, 49, 6));
-  c.Zue = static_cast<float>(lookupNumber(chosen, 55, 6));
-  recalc();
-  changeCheck();
+  const std::string chosen =
+      chooseRow("AequiDick", now.Deqb != 0 ? std::vector<double>{now.Deqb, now.Zue} : std::vector<double>{});
+  if (chosen.empty()) return;
+  const lookup::GroundDepth depth = lookup::GroundDepthFromAequiDickRow(chosen);
+  sink_.clear();
+  apply(edits::chooseGroundDepth(current_, static_cast<float>(depth.df), static_cast<float>(depth.z),
+                                 calcMode()));
+  showCalcMessages();
   display();
   activateWindow();
   txtDeqb->selectAll();
