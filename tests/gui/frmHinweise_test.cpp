@@ -1,0 +1,246 @@
+// The findings panel frmHinweise, by keyboard: the findings of a project,
+// listed again after a change and after its undo, Enter opening the window of
+// a finding, silencing with a reason and showing it again as changes of the
+// document.
+#include "gui/lint/frmHinweise.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "document/document_edits.h"
+#include "files/project_file.h"
+#include "gui/rooms/frmRaum.h"
+#include "lint/finding_view.h"
+#include "lint/lint.h"
+#include "test_shell.h"
+
+using namespace mirta;
+using namespace mirta::gui;
+using mirta::gui::testing::TestShell;
+
+namespace {
+
+struct Panel {
+  TestShell shell;
+  frmHinweise* w = nullptr;
+
+  explicit Panel(int sprak = 0) {
+    shell.loadProject(std::string(MIRTA_FIXTURES) + "/small_house.dh");
+    shell.s->settings.Sprak = static_cast<int16_t>(sprak);
+    shell.manager.registerWindow(WindowId::frmHinweise, [](Shell& s) { return new frmHinweise(s); });
+    shell.manager.registerWindow(WindowId::frmRaum, [](Shell& s) { return new frmRaum(s); });
+  }
+  bool open() {
+    w = static_cast<frmHinweise*>(shell.manager.show(WindowId::frmHinweise));
+    return w && QTest::qWaitForWindowActive(w);
+  }
+  std::string saved() const {
+    std::string bytes, description;
+    if (!WriteProjectBytes(*shell.s, bytes, description)) qFatal("%s", description.c_str());
+    return bytes;
+  }
+  // The first used room and its first line.
+  int room() const {
+    for (int r = 1; r <= kMaxRoom; ++r)
+      if (shell.s->project.rooms[static_cast<size_t>(r)].LineMax >= 1) return r;
+    return 0;
+  }
+  // A wall 400 m long in line 1 of room r: longer than the room's perimeter could be.
+  Change longWall(int r, float length) {
+    return edits::roomEdit(r, edits::roomLabel("Länge", "Longueur", r, 1), [r, length](Session& s) {
+      s.project.rooms[static_cast<size_t>(r)].lines[1].Lt = length;
+    });
+  }
+  // The row of the list about rule in room r, line c; -1 when there is none.
+  int rowOf(QTreeWidget* list, const char* rule, int r, int c) const {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      const QString text = list->topLevelItem(i)->text(1);
+      for (const lint::Finding& f : w->findings())
+        if (f.sameAs(rule, r, c) && text == QString::fromStdString(lint::findingRow(f, 0).text)) return i;
+    }
+    return -1;
+  }
+  void settle() { QCoreApplication::processEvents(); }
+};
+
+void ctrl(QWidget* w, Qt::Key key) { QTest::keyClick(w, key, Qt::ControlModifier); }
+
+}  // namespace
+
+class FrmHinweiseTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void listsTheFindingsOfTheProject();
+  void listsAgainAfterAChangeAndItsUndo();
+  void enterOpensTheRoomOfTheFinding();
+  void silencingAsksForAReasonAndIsUndone();
+  void frenchCaptionsAndRows();
+};
+
+void FrmHinweiseTest::listsTheFindingsOfTheProject() {
+  Panel p;
+  QVERIFY(p.open());
+  const std::vector<lint::Finding> expected = lint::Lint(*p.shell.s);
+  const lint::FindingCounts n = lint::Count(expected);
+  QCOMPARE(p.w->lstOffen->topLevelItemCount(), n.warnings + n.hints);
+  QCOMPARE(p.w->lstSilenced->topLevelItemCount(), n.silenced);
+  QVERIFY(p.w->lblCount->text().startsWith(
+      QStringLiteral("%1 Warnungen, %2 Hinweise").arg(n.warnings).arg(n.hints)));
+  // Warnings stand above hints; each row says what the core says.
+  bool hint = false;
+  for (int i = 0; i < p.w->lstOffen->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = p.w->lstOffen->topLevelItem(i);
+    if (item->text(0) == QStringLiteral("Hinweis"))
+      hint = true;
+    else
+      QVERIFY2(!hint, "a warning below a hint");
+    const bool known = std::any_of(expected.begin(), expected.end(), [&](const lint::Finding& f) {
+      const lint::FindingRow row = lint::findingRow(f, 0, p.shell.decimal);
+      return QString::fromStdString(row.text) == item->text(1) &&
+             QString::fromStdString(row.value) == item->text(2);
+    });
+    QVERIFY2(known, qPrintable(item->text(1)));
+  }
+}
+
+void FrmHinweiseTest::listsAgainAfterAChangeAndItsUndo() {
+  Panel p;
+  QVERIFY(p.open());
+  const int r = p.room();
+  QVERIFY(r > 0);
+  const int rows = p.w->lstOffen->topLevelItemCount();
+  const std::string before = p.saved();
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
+
+  // Three changes in a row run the checks once, when the events are processed.
+  const int runs = p.w->lintRuns();
+  QVERIFY(p.shell.document().apply(p.longWall(r, 300)));
+  QVERIFY(p.shell.document().apply(p.longWall(r, 350)));
+  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  QCOMPARE(p.w->lintRuns(), runs);
+  p.settle();
+  QCOMPARE(p.w->lintRuns(), runs + 1);
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  QVERIFY(row >= 0);
+  QCOMPARE(p.w->lstOffen->topLevelItem(row)->text(0), QStringLiteral("Warnung"));
+  QVERIFY(p.w->lstOffen->topLevelItem(row)->text(2).startsWith(QStringLiteral("400.00 m")));
+
+  // Ctrl+Z typed in the panel undoes the project's changes; the finding goes.
+  p.w->lstOffen->setFocus();
+  for (int k = 0; k < 3; ++k) ctrl(p.w->lstOffen, Qt::Key_Z);
+  p.settle();
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
+  QCOMPARE(p.w->lstOffen->topLevelItemCount(), rows);
+  QCOMPARE(p.saved(), before);
+  ctrl(p.w->lstOffen, Qt::Key_Y);
+  p.settle();
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
+}
+
+void FrmHinweiseTest::enterOpensTheRoomOfTheFinding() {
+  Panel p;
+  const int r = p.room();
+  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  QVERIFY(p.open());
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  QVERIFY(row >= 0);
+  p.w->lstOffen->setFocus();
+  QTest::keyClick(p.w->lstOffen, Qt::Key_Home);
+  for (int k = 0; k < row; ++k) QTest::keyClick(p.w->lstOffen, Qt::Key_Down);
+  QTest::keyClick(p.w->lstOffen, Qt::Key_Return);
+  auto* editor = dynamic_cast<frmRaum*>(p.shell.manager.loaded(WindowId::frmRaum));
+  QVERIFY(editor);
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  QCOMPARE(editor->txtR->text(), QString::number(r));
+  QCOMPARE(p.shell.s->app.SelNr, int16_t{0});  // taken by the editor
+}
+
+void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {
+  Panel p;
+  const int r = p.room();
+  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  QVERIFY(p.open());
+  const std::string before = p.saved();
+  const int silencedRows = p.w->lstSilenced->topLevelItemCount();
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  QVERIFY(row >= 0);
+  p.w->lstOffen->setFocus();
+  p.w->lstOffen->setCurrentItem(p.w->lstOffen->topLevelItem(row));
+
+  // Delete asks for the reason; Escape takes the question back.
+  QTest::keyClick(p.w->lstOffen, Qt::Key_Delete);
+  QVERIFY(p.w->txtReason->hasFocus());
+  QTest::keyClick(p.w->txtReason, Qt::Key_Escape);
+  QVERIFY(p.w->lstOffen->hasFocus());
+  QVERIFY(!p.w->txtReason->isEnabled());
+  QVERIFY(p.w->isVisible());
+
+  // A blank reason silences nothing.
+  QTest::keyClick(p.w->lstOffen, Qt::Key_Delete);
+  QTest::keyClicks(p.w->txtReason, QStringLiteral("   "));
+  QTest::keyClick(p.w->txtReason, Qt::Key_Return);
+  QVERIFY(p.w->txtReason->hasFocus());
+  QVERIFY(p.shell.s->project.silenced.empty());
+
+  p.w->txtReason->clear();
+  QTest::keyClicks(p.w->txtReason, QStringLiteral("Wand zum Treppenhaus"));
+  QTest::keyClick(p.w->txtReason, Qt::Key_Return);
+  p.settle();
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
+  const int moved = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1);
+  QVERIFY(moved >= 0);
+  QCOMPARE(p.w->lstSilenced->topLevelItem(moved)->text(2), QStringLiteral("Wand zum Treppenhaus"));
+  QCOMPARE(p.w->lstSilenced->topLevelItemCount(), silencedRows + 1);
+  QCOMPARE(p.shell.s->project.silenced.size(), size_t{1});
+  QVERIFY(p.w->lblCount->text().endsWith(QStringLiteral("%1 unterdrückt").arg(silencedRows + 1)));
+
+  // Ctrl+Z brings it back to the open findings, and the file as it was.
+  ctrl(p.w->lstOffen, Qt::Key_Z);
+  p.settle();
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
+  QCOMPARE(p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1), -1);
+  QCOMPARE(p.saved(), before);
+
+  // Redo silences it again; Delete in the silenced list shows it again, as a change of its own.
+  ctrl(p.w->lstOffen, Qt::Key_Y);
+  p.settle();
+  const int again = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1);
+  QVERIFY(again >= 0);
+  p.w->lstSilenced->setFocus();
+  p.w->lstSilenced->setCurrentItem(p.w->lstSilenced->topLevelItem(again));
+  QTest::keyClick(p.w->lstSilenced, Qt::Key_Delete);
+  p.settle();
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
+  QCOMPARE(p.saved(), before);
+  QVERIFY(p.shell.document().canUndo());
+  QCOMPARE(QString::fromStdString(p.shell.document().undoLabel()->german),
+           QStringLiteral("Hinweis wieder gezeigt Zeile 1, Raum %1").arg(r));
+}
+
+void FrmHinweiseTest::frenchCaptionsAndRows() {
+  Panel p(1);
+  p.shell.decimal = ',';
+  const int r = p.room();
+  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  QVERIFY(p.open());
+  QCOMPARE(p.w->windowTitle(), QStringLiteral("Remarques du contrôle de plausibilité"));
+  QCOMPARE(p.w->cmdSilence->text(), QStringLiteral("&Masquer..."));
+  QCOMPARE(p.w->lstOffen->headerItem()->text(2), QStringLiteral("Valeur"));
+  bool found = false;
+  for (int i = 0; i < p.w->lstOffen->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = p.w->lstOffen->topLevelItem(i);
+    if (item->text(1).startsWith(QStringLiteral("Local %1").arg(r)) &&
+        item->text(2) == QStringLiteral("400,00 m")) {
+      found = true;
+      QCOMPARE(item->text(0), QStringLiteral("Attention"));
+    }
+  }
+  QVERIFY(found);
+}
+
+QTEST_MAIN(FrmHinweiseTest)
+#include "frmHinweise_test.moc"
