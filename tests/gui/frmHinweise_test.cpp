@@ -32,6 +32,8 @@ struct Panel {
     shell.s->settings.Sprak = static_cast<int16_t>(sprak);
     shell.manager.registerWindow(WindowId::frmHinweise, [](Shell& s) { return new frmHinweise(s); });
     shell.manager.registerWindow(WindowId::frmRaum, [](Shell& s) { return new frmRaum(s); });
+    findWall();
+    if (r == 0) qFatal("no wall in the fixture");
   }
   bool open() {
     w = static_cast<frmHinweise*>(shell.manager.show(WindowId::frmHinweise));
@@ -42,18 +44,31 @@ struct Panel {
     if (!WriteProjectBytes(*shell.s, bytes, description)) qFatal("%s", description.c_str());
     return bytes;
   }
-  // The first used room and its first line.
-  int room() const {
-    for (int r = 1; r <= kMaxRoom; ++r)
-      if (shell.s->project.rooms[static_cast<size_t>(r)].LineMax >= 1) return r;
-    return 0;
-  }
-  // A wall 400 m long in line 1 of room r: longer than the room's perimeter could be.
-  Change longWall(int r, float length) {
-    return edits::roomEdit(r, edits::roomLabel("Länge", "Longueur", r, 1), [r, length](Session& s) {
-      s.project.rooms[static_cast<size_t>(r)].lines[1].Lt = length;
+  // A wall of length m in line c of room r.
+  static Change setLength(int r, int c, float length) {
+    return edits::roomEdit(r, edits::roomLabel("Länge", "Longueur", r, c), [r, c, length](Session& s) {
+      s.project.rooms[static_cast<size_t>(r)].lines[static_cast<size_t>(c)].Lt = length;
     });
   }
+  // The first wall of the fixture that, 400 m long, is longer than its room's
+  // perimeter could be (found by trying, then undone).
+  void findWall() {
+    ProjectDocument& doc = shell.document();
+    for (int room = 1; room <= kMaxRoom && r == 0; ++room) {
+      const Room& m = shell.s->project.rooms[static_cast<size_t>(room)];
+      for (int c = 1; c <= m.LineMax && r == 0; ++c) {
+        const int ori = m.lines[static_cast<size_t>(c)].Ori;
+        if (ori < 1 || ori > 8 || !doc.apply(setLength(room, c, 400))) continue;
+        for (const lint::Finding& f : lint::Lint(*shell.s))
+          if (f.sameAs(lint::rule::kLineTooLarge, room, c)) r = room, line = c;
+        doc.undo();
+      }
+    }
+    doc.reset();
+  }
+  Change longWall(float length) const { return setLength(r, line, length); }
+  int r = 0, line = 0;
+
   // The row of the list about rule in room r, line c; -1 when there is none.
   int rowOf(QTreeWidget* list, const char* rule, int r, int c) const {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -66,7 +81,8 @@ struct Panel {
   void settle() { QCoreApplication::processEvents(); }
 };
 
-void ctrl(QWidget* w, Qt::Key key) { QTest::keyClick(w, key, Qt::ControlModifier); }
+// Ctrl+key typed where the focus is.
+void ctrl(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); }
 
 }  // namespace
 
@@ -110,43 +126,42 @@ void FrmHinweiseTest::listsTheFindingsOfTheProject() {
 void FrmHinweiseTest::listsAgainAfterAChangeAndItsUndo() {
   Panel p;
   QVERIFY(p.open());
-  const int r = p.room();
-  QVERIFY(r > 0);
+  const int r = p.r, c = p.line;
   const int rows = p.w->lstOffen->topLevelItemCount();
   const std::string before = p.saved();
-  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c), -1);
 
   // Three changes in a row run the checks once, when the events are processed.
   const int runs = p.w->lintRuns();
-  QVERIFY(p.shell.document().apply(p.longWall(r, 300)));
-  QVERIFY(p.shell.document().apply(p.longWall(r, 350)));
-  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  QVERIFY(p.shell.document().apply(p.longWall(300)));
+  QVERIFY(p.shell.document().apply(p.longWall(350)));
+  QVERIFY(p.shell.document().apply(p.longWall(400)));
   QCOMPARE(p.w->lintRuns(), runs);
   p.settle();
   QCOMPARE(p.w->lintRuns(), runs + 1);
-  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c);
   QVERIFY(row >= 0);
   QCOMPARE(p.w->lstOffen->topLevelItem(row)->text(0), QStringLiteral("Warnung"));
   QVERIFY(p.w->lstOffen->topLevelItem(row)->text(2).startsWith(QStringLiteral("400.00 m")));
 
   // Ctrl+Z typed in the panel undoes the project's changes; the finding goes.
   p.w->lstOffen->setFocus();
-  for (int k = 0; k < 3; ++k) ctrl(p.w->lstOffen, Qt::Key_Z);
+  for (int k = 0; k < 3; ++k) ctrl(Qt::Key_Z);
   p.settle();
-  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c), -1);
   QCOMPARE(p.w->lstOffen->topLevelItemCount(), rows);
   QCOMPARE(p.saved(), before);
-  ctrl(p.w->lstOffen, Qt::Key_Y);
+  ctrl(Qt::Key_Y);
   p.settle();
-  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c) >= 0);
 }
 
 void FrmHinweiseTest::enterOpensTheRoomOfTheFinding() {
   Panel p;
-  const int r = p.room();
-  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  const int r = p.r, c = p.line;
+  QVERIFY(p.shell.document().apply(p.longWall(400)));
   QVERIFY(p.open());
-  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c);
   QVERIFY(row >= 0);
   p.w->lstOffen->setFocus();
   QTest::keyClick(p.w->lstOffen, Qt::Key_Home);
@@ -161,12 +176,12 @@ void FrmHinweiseTest::enterOpensTheRoomOfTheFinding() {
 
 void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {
   Panel p;
-  const int r = p.room();
-  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  const int r = p.r, c = p.line;
+  QVERIFY(p.shell.document().apply(p.longWall(400)));
   QVERIFY(p.open());
   const std::string before = p.saved();
   const int silencedRows = p.w->lstSilenced->topLevelItemCount();
-  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1);
+  const int row = p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c);
   QVERIFY(row >= 0);
   p.w->lstOffen->setFocus();
   p.w->lstOffen->setCurrentItem(p.w->lstOffen->topLevelItem(row));
@@ -190,8 +205,8 @@ void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {
   QTest::keyClicks(p.w->txtReason, QStringLiteral("Wand zum Treppenhaus"));
   QTest::keyClick(p.w->txtReason, Qt::Key_Return);
   p.settle();
-  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1), -1);
-  const int moved = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1);
+  QCOMPARE(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c), -1);
+  const int moved = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, c);
   QVERIFY(moved >= 0);
   QCOMPARE(p.w->lstSilenced->topLevelItem(moved)->text(2), QStringLiteral("Wand zum Treppenhaus"));
   QCOMPARE(p.w->lstSilenced->topLevelItemCount(), silencedRows + 1);
@@ -199,33 +214,33 @@ void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {
   QVERIFY(p.w->lblCount->text().endsWith(QStringLiteral("%1 unterdrückt").arg(silencedRows + 1)));
 
   // Ctrl+Z brings it back to the open findings, and the file as it was.
-  ctrl(p.w->lstOffen, Qt::Key_Z);
+  ctrl(Qt::Key_Z);
   p.settle();
-  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
-  QCOMPARE(p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1), -1);
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c) >= 0);
+  QCOMPARE(p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, c), -1);
   QCOMPARE(p.saved(), before);
 
   // Redo silences it again; Delete in the silenced list shows it again, as a change of its own.
-  ctrl(p.w->lstOffen, Qt::Key_Y);
+  ctrl(Qt::Key_Y);
   p.settle();
-  const int again = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, 1);
+  const int again = p.rowOf(p.w->lstSilenced, lint::rule::kLineTooLarge, r, c);
   QVERIFY(again >= 0);
   p.w->lstSilenced->setFocus();
   p.w->lstSilenced->setCurrentItem(p.w->lstSilenced->topLevelItem(again));
   QTest::keyClick(p.w->lstSilenced, Qt::Key_Delete);
   p.settle();
-  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, 1) >= 0);
+  QVERIFY(p.rowOf(p.w->lstOffen, lint::rule::kLineTooLarge, r, c) >= 0);
   QCOMPARE(p.saved(), before);
   QVERIFY(p.shell.document().canUndo());
   QCOMPARE(QString::fromStdString(p.shell.document().undoLabel()->german),
-           QStringLiteral("Hinweis wieder gezeigt Zeile 1, Raum %1").arg(r));
+           QStringLiteral("Hinweis wieder gezeigt Zeile %1, Raum %2").arg(c).arg(r));
 }
 
 void FrmHinweiseTest::frenchCaptionsAndRows() {
   Panel p(1);
   p.shell.decimal = ',';
-  const int r = p.room();
-  QVERIFY(p.shell.document().apply(p.longWall(r, 400)));
+  const int r = p.r, c = p.line;
+  QVERIFY(p.shell.document().apply(p.longWall(400)));
   QVERIFY(p.open());
   QCOMPARE(p.w->windowTitle(), QStringLiteral("Remarques du contrôle de plausibilité"));
   QCOMPARE(p.w->cmdSilence->text(), QStringLiteral("&Masquer..."));
@@ -233,7 +248,8 @@ void FrmHinweiseTest::frenchCaptionsAndRows() {
   bool found = false;
   for (int i = 0; i < p.w->lstOffen->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = p.w->lstOffen->topLevelItem(i);
-    if (item->text(1).startsWith(QStringLiteral("Local %1").arg(r)) &&
+    if (item->text(1).startsWith(QStringLiteral("Local %1 ").arg(r)) &&
+        item->text(1).contains(QStringLiteral(", ligne %1:").arg(c)) &&
         item->text(2) == QStringLiteral("400,00 m")) {
       found = true;
       QCOMPARE(item->text(0), QStringLiteral("Attention"));
