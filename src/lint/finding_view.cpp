@@ -42,6 +42,28 @@ FindingRow findingRow(const Finding& finding, int sprak, char decimal) {
   return row;
 }
 
+std::string countLine(const FindingCounts& counts, int sprak) {
+  const bool french = sprak == 1;
+  auto count = [](int k, const char* one, const char* many) {
+    return std::to_string(k) + " " + (k == 1 ? one : many);
+  };
+  if (french)
+    return count(counts.warnings, "avertissement", "avertissements") + ", " +
+           count(counts.hints, "remarque", "remarques") + ", " +
+           count(counts.silenced,
+                 "masqu\xC3\xA9"
+                 "e",
+                 "masqu\xC3\xA9"
+                 "es");
+  return count(counts.warnings, "Warnung", "Warnungen") + ", " + count(counts.hints, "Hinweis", "Hinweise") +
+         ", " +
+         count(counts.silenced,
+               "unterdr\xC3\xBC"
+               "ckt",
+               "unterdr\xC3\xBC"
+               "ckt");
+}
+
 FindingTarget targetOf(const Finding& finding) {
   switch (finding.subject) {
     case Subject::Room:

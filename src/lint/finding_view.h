@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lint/finding.h"
+#include "lint/lint.h"
 
 namespace mirta::lint {
 
@@ -17,6 +18,9 @@ struct FindingRow {
 
 // sprak: the language/standard 0..3 (1 is French); decimal: the decimal separator of the display.
 FindingRow findingRow(const Finding& finding, int sprak, char decimal = '.');
+
+// "1 Warnung, 3 Hinweise, 0 unterdrückt" / "1 avertissement, 3 remarques, 0 masquée".
+std::string countLine(const FindingCounts& counts, int sprak);
 
 // The window that shows what a finding is about.
 enum class FindingWindow {

@@ -211,7 +211,7 @@ void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {
   QCOMPARE(p.w->lstSilenced->topLevelItem(moved)->text(2), QStringLiteral("Wand zum Treppenhaus"));
   QCOMPARE(p.w->lstSilenced->topLevelItemCount(), silencedRows + 1);
   QCOMPARE(p.shell.s->project.silenced.size(), size_t{1});
-  QVERIFY(p.w->lblCount->text().endsWith(QStringLiteral("%1 unterdrückt").arg(silencedRows + 1)));
+  QVERIFY(p.w->lblCount->text().endsWith(QStringLiteral(", %1 unterdrückt").arg(silencedRows + 1)));
 
   // Ctrl+Z brings it back to the open findings, and the file as it was.
   ctrl(Qt::Key_Z);

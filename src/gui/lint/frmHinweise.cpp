@@ -70,6 +70,15 @@ frmHinweise::frmHinweise(Shell& shell, QWidget* parent)
   lstSilenced = makeList(this, "lstSilenced");
   outer->addWidget(lstSilenced, 1);
 
+  // The whole text of the current finding (a row shows what fits).
+  lblDetail = new QLabel(this);
+  lblDetail->setObjectName(QStringLiteral("lblDetail"));
+  lblDetail->setWordWrap(true);
+  lblDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblDetail->setMinimumHeight(lblDetail->fontMetrics().lineSpacing() * 3);
+  lblDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  outer->addWidget(lblDetail);
+
   auto* reasonRow = new QHBoxLayout;
   lblReason = new QLabel(this);
   lblReason->setObjectName(QStringLiteral("lblReason"));
@@ -100,6 +109,9 @@ frmHinweise::frmHinweise(Shell& shell, QWidget* parent)
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   connect(lstOffen, &QTreeWidget::itemActivated, this, [this] { openCurrent(); });
   connect(lstSilenced, &QTreeWidget::itemActivated, this, [this] { openCurrent(); });
+  connect(lstOffen, &QTreeWidget::currentItemChanged, this, [this] { showDetail(lstOffen); });
+  connect(lstSilenced, &QTreeWidget::currentItemChanged, this, [this] { showDetail(lstSilenced); });
+  for (QTreeWidget* list : {lstOffen, lstSilenced}) list->installEventFilter(this);
   connect(txtReason, &QLineEdit::returnPressed, this, &frmHinweise::silenceAsked);
 
   keys_ = new KeyPreview(this, [this](QWidget* target, QKeyEvent* e) { return keyPressed(target, e); });
@@ -173,14 +185,9 @@ void frmHinweise::refresh() {
   }
   fill(lstOffen, false, keepOpen);
   fill(lstSilenced, true, keepSilenced);
+  showDetail(lstSilenced->hasFocus() || lstOffen->topLevelItemCount() == 0 ? lstSilenced : lstOffen);
 
-  const int sprak = session_.settings.Sprak;
-  const lint::FindingCounts n = lint::Count(findings_);
-  lblCount->setText(
-      lang(sprak, "%1 Warnungen, %2 Hinweise, %3 unterdrückt", "%1 avertissements, %2 remarques, %3 masquées")
-          .arg(n.warnings)
-          .arg(n.hints)
-          .arg(n.silenced));
+  lblCount->setText(qs(lint::countLine(lint::Count(findings_), session_.settings.Sprak)));
   cmdOpen->setEnabled(lstOffen->topLevelItemCount() + lstSilenced->topLevelItemCount() > 0);
   cmdSilence->setEnabled(lstOffen->topLevelItemCount() > 0);
   cmdUnsilence->setEnabled(lstSilenced->topLevelItemCount() > 0);
@@ -224,6 +231,26 @@ void frmHinweise::fill(QTreeWidget* list, bool silenced, const std::optional<lin
     QTreeWidget* other = list == lstOffen ? lstSilenced : lstOffen;
     other->setFocus();
   }
+}
+
+bool frmHinweise::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::FocusIn && (watched == lstOffen || watched == lstSilenced))
+    showDetail(static_cast<QTreeWidget*>(watched));
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmHinweise::showDetail(QTreeWidget* list) {
+  const lint::Finding* f = current(list);
+  if (!f) {
+    lblDetail->clear();
+    return;
+  }
+  const int sprak = session_.settings.Sprak;
+  const lint::FindingRow row = lint::findingRow(*f, sprak, shell_.decimalSeparator());
+  QString text = qs(row.severity) + QStringLiteral(": ") + qs(row.text);
+  if (f->silenced)
+    text += QStringLiteral("\n") + lang(sprak, "Begründung: ", "Justification: ") + qs(row.reason);
+  lblDetail->setText(text);
 }
 
 const lint::Finding* frmHinweise::findingOf(const QTreeWidgetItem* item) const {

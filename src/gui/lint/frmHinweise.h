@@ -53,6 +53,7 @@ class frmHinweise final : public QWidget {
   QTreeWidget* lstOffen = nullptr;
   QLabel* lblSilenced = nullptr;
   QTreeWidget* lstSilenced = nullptr;
+  QLabel* lblDetail = nullptr;
   QLabel* lblReason = nullptr;
   QLineEdit* txtReason = nullptr;
   QPushButton* cmdOpen = nullptr;
@@ -62,6 +63,7 @@ class frmHinweise final : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void setCaptions();
@@ -69,6 +71,7 @@ class frmHinweise final : public QWidget {
   const lint::Finding* findingOf(const QTreeWidgetItem* item) const;
   const lint::Finding* current(QTreeWidget* list) const;
   void cancelReason();
+  void showDetail(QTreeWidget* list);
   bool keyPressed(QWidget* target, class QKeyEvent* e);
 
   Shell& shell_;

@@ -78,6 +78,21 @@ TEST(FindingRowTest, SilencedRowCarriesItsReason) {
   EXPECT_EQ(findingRow(f, 0).reason, "Glasbaustein");
 }
 
+TEST(FindingRowTest, CountLineInTheSingularAndPlural) {
+  EXPECT_EQ(countLine({1, 0, 1}, 0),
+            "1 Warnung, 0 Hinweise, 1 unterdr\xC3\xBC"
+            "ckt");
+  EXPECT_EQ(countLine({2, 1, 3}, 2),
+            "2 Warnungen, 1 Hinweis, 3 unterdr\xC3\xBC"
+            "ckt");
+  EXPECT_EQ(countLine({1, 2, 1}, 1),
+            "1 avertissement, 2 remarques, 1 masqu\xC3\xA9"
+            "e");
+  EXPECT_EQ(countLine({0, 1, 2}, 1),
+            "0 avertissements, 1 remarque, 2 masqu\xC3\xA9"
+            "es");
+}
+
 TEST(FindingTargetTest, EachSubjectLeadsToTheWindowThatShowsIt) {
   struct Case {
     Finding finding;
@@ -110,8 +125,8 @@ TEST(FindingTargetTest, FindingsOfAProjectLeadToExistingRecords) {
   for (const Finding& f : findings) {
     const FindingTarget t = targetOf(f);
     EXPECT_FALSE(findingRow(f, 0).text.empty()) << f.rule;
-    if (t.window == FindingWindow::Rooms)
-      EXPECT_TRUE(s->project.rooms[static_cast<size_t>(t.number)].isUsed());
+    EXPECT_TRUE(t.window != FindingWindow::Rooms || s->project.rooms[static_cast<size_t>(t.number)].isUsed())
+        << f.rule;
     if (f.rule == rule::kTiUnusual && t == FindingTarget{FindingWindow::Rooms, 2, 0}) bathroom = true;
   }
   EXPECT_TRUE(bathroom);
