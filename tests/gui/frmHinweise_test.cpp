@@ -12,6 +12,8 @@
 
 #include "document/document_edits.h"
 #include "files/project_file.h"
+#include "gui/components/frmKwert.h"
+#include "gui/rooms/frmGrundlagen.h"
 #include "gui/rooms/frmRaum.h"
 #include "lint/finding_view.h"
 #include "lint/lint.h"
@@ -93,6 +95,7 @@ class FrmHinweiseTest : public QObject {
   void listsTheFindingsOfTheProject();
   void listsAgainAfterAChangeAndItsUndo();
   void enterOpensTheRoomOfTheFinding();
+  void doubleClickOrEnterOpensTheComponentAndTheBasics();
   void silencingAsksForAReasonAndIsUndone();
   void frenchCaptionsAndRows();
 };
@@ -172,6 +175,66 @@ void FrmHinweiseTest::enterOpensTheRoomOfTheFinding() {
   QVERIFY(QTest::qWaitForWindowActive(editor));
   QCOMPARE(editor->txtR->text(), QString::number(r));
   QCOMPARE(p.shell.s->app.SelNr, int16_t{0});  // taken by the editor
+}
+
+void FrmHinweiseTest::doubleClickOrEnterOpensTheComponentAndTheBasics() {
+  Panel p;
+  p.shell.manager.registerWindow(WindowId::frmKwert, [](Shell& s) { return new frmKwert(s); });
+  p.shell.manager.registerWindow(WindowId::frmGrundlagen, [](Shell& s) { return new frmGrundlagen(s); });
+  // A component that no room uses, and an empty zone.
+  int n = kMaxComponent;
+  while (n > 1 && p.shell.s->project.components[static_cast<size_t>(n)].isDefined()) --n;
+  QVERIFY(p.shell.document().apply(edits::componentEdit(
+      n, edits::componentLabel("Bezeichnung", "Désignation", n),
+      [n](Session& s) { s.project.components[static_cast<size_t>(n)].Bauteilbez = "Dachfenster"; })));
+  // A zone of one room number that no room has.
+  int free = kMaxRoom;
+  while (free > 1 && p.shell.s->project.rooms[static_cast<size_t>(free)].isUsed()) --free;
+  QVERIFY(p.shell.s->project.basics.ZoneCount < kMaxZone);
+  QVERIFY(p.shell.document().apply(edits::basicsEdit(edits::basicsLabel("Zone", "Zone"), [free](Session& s) {
+    const int z = ++s.project.basics.ZoneCount;
+    Zone& zone = s.project.zones[static_cast<size_t>(z)];
+    zone.Zon = "Leer";
+    zone.R1 = zone.R2 = static_cast<int16_t>(free);
+  })));
+  QVERIFY(p.open());
+  auto rowAbout = [&](const char* rule) {
+    for (int i = 0; i < p.w->lstOffen->topLevelItemCount(); ++i) {
+      const lint::Finding& f = p.w->findings()[static_cast<size_t>(
+          p.w->lstOffen->topLevelItem(i)->data(0, Qt::UserRole).toULongLong())];
+      if (f.rule == rule && (f.subject != lint::Subject::Component || f.number == n)) return i;
+    }
+    return -1;
+  };
+  const int unused = rowAbout(lint::rule::kComponentUnused);
+  QVERIFY(unused >= 0);
+  p.w->lstOffen->setFocus();
+  p.w->lstOffen->setCurrentItem(p.w->lstOffen->topLevelItem(unused));
+  QTest::keyClick(p.w->lstOffen, Qt::Key_Enter);  // the keypad's Enter
+  auto* editor = dynamic_cast<frmKwert*>(p.shell.manager.loaded(WindowId::frmKwert));
+  QVERIFY(editor);
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  QCOMPARE(editor->current(), n);
+
+  // A double click on a finding of the building's basics opens the basics window.
+  p.shell.manager.show(WindowId::frmHinweise);
+  QVERIFY(QTest::qWaitForWindowActive(p.w));
+  lint::Finding basics;
+  basics.rule = lint::rule::kAirPermeability;
+  QCOMPARE(lint::targetOf(basics).window, lint::FindingWindow::Basics);
+  for (int i = 0; i < p.w->lstOffen->topLevelItemCount(); ++i) {
+    const lint::Finding& f = p.w->findings()[static_cast<size_t>(
+        p.w->lstOffen->topLevelItem(i)->data(0, Qt::UserRole).toULongLong())];
+    if (lint::targetOf(f).window != lint::FindingWindow::Basics) continue;
+    QTreeWidgetItem* item = p.w->lstOffen->topLevelItem(i);
+    const QPoint at = p.w->lstOffen->visualItemRect(item).center();
+    // The view takes a double click on the row it was pressed on: a click, then the double click.
+    QTest::mouseClick(p.w->lstOffen->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(p.w->lstOffen->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(p.shell.manager.loaded(WindowId::frmGrundlagen));
+    return;
+  }
+  QFAIL("no finding about the basics");
 }
 
 void FrmHinweiseTest::silencingAsksForAReasonAndIsUndone() {

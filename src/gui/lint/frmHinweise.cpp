@@ -107,8 +107,8 @@ frmHinweise::frmHinweise(Shell& shell, QWidget* parent)
   connect(cmdSilence, &QPushButton::clicked, this, &frmHinweise::askReason);
   connect(cmdUnsilence, &QPushButton::clicked, this, &frmHinweise::unsilenceCurrent);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-  connect(lstOffen, &QTreeWidget::itemActivated, this, [this] { openCurrent(); });
-  connect(lstSilenced, &QTreeWidget::itemActivated, this, [this] { openCurrent(); });
+  connect(lstOffen, &QTreeWidget::itemDoubleClicked, this, [this] { openCurrent(); });
+  connect(lstSilenced, &QTreeWidget::itemDoubleClicked, this, [this] { openCurrent(); });
   connect(lstOffen, &QTreeWidget::currentItemChanged, this, [this] { showDetail(lstOffen); });
   connect(lstSilenced, &QTreeWidget::currentItemChanged, this, [this] { showDetail(lstSilenced); });
   for (QTreeWidget* list : {lstOffen, lstSilenced}) list->installEventFilter(this);
