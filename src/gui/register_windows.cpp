@@ -8,6 +8,7 @@
 #include "gui/components/frmBauteile.h"
 #include "gui/components/frmKwert.h"
 #include "gui/import/import_gui.h"
+#include "gui/lint/frmHinweise.h"
 #include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
 #include "gui/rooms/frmGrundlagen.h"
@@ -38,6 +39,7 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmBauteile, [](Shell& shell) { return new frmBauteile(shell); });
   windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
   windows.registerWindow(WindowId::frmVergleich, [](Shell& shell) { return new frmVergleich(shell); });
+  windows.registerWindow(WindowId::frmHinweise, [](Shell& shell) { return new frmHinweise(shell); });
 }
 
 }  // namespace mirta::gui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lint/lint.h"
 #include "model/text.h"
 
 namespace mirta::lint {
@@ -20,7 +21,54 @@ std::string oneLine(const std::string& reason) {
   return text::trim(out);
 }
 
+bool aboutRoom(const SilencedFinding& s, int r) { return s.number == r && AboutRoom(s.rule); }
+
+template <typename Pred>
+bool eraseIf(Project& project, Pred pred) {
+  const auto before = project.silenced.size();
+  std::erase_if(project.silenced, pred);
+  return project.silenced.size() != before;
+}
+
 }  // namespace
+
+bool AboutRoom(const std::string& rule) {
+  static constexpr const char* kRoomRules[] = {
+      rule::kRoomLoadHigh, rule::kRoomLoadLow, rule::kEmitterCapacity,        rule::kTiUnusual,
+      rule::kLineTooLarge, rule::kFloorArea,   rule::kInfiltrationNoExterior, rule::kRoomNoZone,
+  };
+  return std::any_of(std::begin(kRoomRules), std::end(kRoomRules),
+                     [&](const char* id) { return rule == id; });
+}
+
+bool LineInserted(Project& project, int r, int c) {
+  bool changed = false;
+  for (SilencedFinding& s : project.silenced) {
+    if (aboutRoom(s, r) && s.line >= c && s.line > 0) {
+      ++s.line;
+      changed = true;
+    }
+  }
+  // A line pushed past the last one is gone with its findings.
+  return eraseIf(project, [&](const SilencedFinding& s) { return aboutRoom(s, r) && s.line > kMaxLine; }) ||
+         changed;
+}
+
+bool LineDeleted(Project& project, int r, int c) {
+  bool changed =
+      eraseIf(project, [&](const SilencedFinding& s) { return aboutRoom(s, r) && s.line == c && c > 0; });
+  for (SilencedFinding& s : project.silenced) {
+    if (aboutRoom(s, r) && s.line > c) {
+      --s.line;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool RoomCleared(Project& project, int r) {
+  return eraseIf(project, [&](const SilencedFinding& s) { return aboutRoom(s, r); });
+}
 
 bool Silence(Project& project, const Finding& finding, const std::string& reason) {
   const std::string why = oneLine(reason);
