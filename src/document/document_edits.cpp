@@ -6,6 +6,7 @@
 
 #include "components/component_display.h"
 #include "components/component_editor.h"
+#include "lint/silencing.h"
 #include "rooms/basics.h"
 #include "rooms/room_calc.h"
 
@@ -50,7 +51,8 @@ ChangeLabel basicsLabel(const std::string& german, const std::string& french, in
   return {german + ", Zone " + zone, french + ", zone " + zone};
 }
 
-std::vector<PartRef> roomParts(int r) { return {roomPart(r), kZonesPart, kBasicsPart}; }
+// The room calculation also writes the ground factor of the components it uses.
+std::vector<PartRef> roomParts(int r) { return {roomPart(r), kZonesPart, kBasicsPart, kComponentsPart}; }
 
 Change roomEdit(int r, ChangeLabel label, Step step, MessageSink* sink) {
   Change change{std::move(label), roomParts(r), {}};
@@ -67,16 +69,28 @@ Change roomEdit(int r, ChangeLabel label, Step step, MessageSink* sink) {
   return change;
 }
 
+// The silenced findings of a room's lines follow the lines when one is
+// inserted or deleted.
 Change insertLine(int r, int c, MessageSink* sink) {
-  return roomEdit(
+  Change change = roomEdit(
       r, roomLabel("Zeile einfügen", "Insérer une ligne", r, c),
-      [r, c](Session& s) { InsertLine(s.project.rooms[at(r)], c); }, sink);
+      [r, c](Session& s) {
+        if (InsertLine(s.project.rooms[at(r)], c)) lint::LineInserted(s.project, r, c);
+      },
+      sink);
+  change.parts.push_back(kSilencedPart);
+  return change;
 }
 
 Change deleteLine(int r, int c, MessageSink* sink) {
-  return roomEdit(
+  Change change = roomEdit(
       r, roomLabel("Zeile löschen", "Supprimer la ligne", r, c),
-      [r, c](Session& s) { DeleteLine(s.project.rooms[at(r)], c); }, sink);
+      [r, c](Session& s) {
+        if (DeleteLine(s.project.rooms[at(r)], c)) lint::LineDeleted(s.project, r, c);
+      },
+      sink);
+  change.parts.push_back(kSilencedPart);
+  return change;
 }
 
 Change moveLine(int r, int c, LineMove move, MoveResult* result) {
@@ -100,9 +114,11 @@ Change copyLines(const LineCopyRequest& request, MessageSink* sink) {
 
 Change deleteRoom(int r) {
   Change change{roomLabel("Raum löschen", "Supprimer le local", r), roomParts(r), {}};
+  change.parts.push_back(kSilencedPart);
   change.apply = [r](Session& s) {
     if (!validRoom(r)) return;
     DelRaum(s.project, r);
+    lint::RoomCleared(s.project, r);
     s.project.basics.ResultsOk = 0;
   };
   return change;
@@ -113,9 +129,11 @@ Change copyRoom(int target, int source) {
                           "Copier le local " + std::to_string(source), target),
                 roomParts(target),
                 {}};
+  change.parts.push_back(kSilencedPart);
   change.apply = [target, source](Session& s) {
     if (!validRoom(target) || !validRoom(source)) return;
     CopVar(s.project, target, source);
+    lint::RoomCleared(s.project, target);
     s.project.basics.ResultsOk = 0;
   };
   return change;

@@ -1,4 +1,5 @@
 #include "document/edits_rooms.h"
+#include "lint/silencing.h"
 
 #include <utility>
 
@@ -89,8 +90,13 @@ Change roomListEdit(const Project& project, const RoomListPlan& plan) {
     // The copy assigns the zones of the rooms first.
     for (int r : RoomsWithOtherZone(project)) parts.push_back(roomPart(r));
   }
+  parts.push_back(kSilencedPart);
   Change change{std::move(label), std::move(parts), {}};
-  change.apply = [plan](Session& s) { ApplyRoomListPlan(s.project, plan); };
+  change.apply = [plan](Session& s) {
+    ApplyRoomListPlan(s.project, plan);
+    // Silenced findings of a room that was cleared or overwritten no longer apply.
+    for (int r : plan.roomsWritten()) lint::RoomCleared(s.project, r);
+  };
   return change;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -89,6 +90,23 @@ struct Harness {
   }
 };
 
+// Every item of the menu bar has an Alt letter of its own.
+bool menuBarLettersAreDistinct(const Harness& h) {
+  QSet<QChar> letters;
+  for (QAction* a : h.window->menuBar()->actions()) {
+    const QString text = a->menu() ? a->menu()->title() : a->text();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= text.size()) return false;
+    const QChar letter = text.at(amp + 1).toLower();
+    if (letters.contains(letter)) {
+      qWarning("letter %s used twice", qPrintable(text));
+      return false;
+    }
+    letters.insert(letter);
+  }
+  return true;
+}
+
 }  // namespace
 
 class ShellTest : public QObject {
@@ -162,6 +180,7 @@ void ShellTest::startUpGerman() {
       QStringLiteral("mnuNeu mnuFOpenW mnuFOpenStandard mnuFOpenK mnuFOpenGbxml - mnuFSave mnuFSaveUnter - "
                      "mnuPrint mnuExport mnuCompare - mnuExit"));
   QCOMPARE(file->title(), QStringLiteral("&Datei"));
+  QVERIFY(menuBarLettersAreDistinct(h));
 }
 
 void ShellTest::startUpFrench() {
@@ -180,8 +199,15 @@ void ShellTest::startUpFrench() {
       {"mnuPrint", "Im&primer..."}, {"mnuExit", "F&ermer"},
       {"mnuBauteile", "&Eléments"}, {"mnuRaeume", "&Locaux"},
       {"mnuWlbgeb", "Bâ&timent"},   {"mnuBaukat", "&Catalogue matériaux"},
-      {"mnuManual", "&Manuel..."}};
-  for (const auto& [name, caption] : captions) QCOMPARE(h.action(name)->text(), QString::fromUtf8(caption));
+      {"mnuManual", "&Manuel..."},  {"mnuHinweise", "&Remarques"},
+      {"mnuEdit", "E&dition"}};
+  for (const auto& [name, caption] : captions) {
+    if (auto* menu = h.window->findChild<QMenu*>(QString::fromLatin1(name)))
+      QCOMPARE(menu->title(), QString::fromUtf8(caption));
+    else
+      QCOMPARE(h.action(name)->text(), QString::fromUtf8(caption));
+  }
+  QVERIFY(menuBarLettersAreDistinct(h));
 }
 
 void ShellTest::exportRoomScheduleOnlyWithCurrentResults() {
@@ -242,6 +268,7 @@ void ShellTest::menuItemsFollowTheWindowsThatExist() {
       {"mnuGrundlagen", {WindowId::frmGrundlagen}},
       {"mnuRaeume", {WindowId::frmRaum, WindowId::frmRaeume}},
       {"mnuWlbgeb", {WindowId::frmWlbgeb}},
+      {"mnuHinweise", {WindowId::frmHinweise}},
       {"mnuBenutz", {WindowId::frmBenutz}},
       {"mnuBaukat", {WindowId::frmBaukat}},
       {"mnuPrint", {WindowId::frmPrint}},

@@ -88,7 +88,7 @@ void frmKwert::apply(Change change) { shell_.document().apply(std::move(change))
 
 std::string frmKwert::chooseRow(const std::string& key, std::vector<double> field) {
   binder_->setSuspended(true);
-  std::string row = chooseFromLookup(shell_, key, std::move(field));
+  std::string row = chooseFromLookup(shell_, key, std::move(field)).value_or(std::string());
   binder_->setSuspended(false);
   return row;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/components/frmKwert.h"
+#include "gui/rooms/frmRaum.h"
 #include "gui/ui/shell.h"
 #include "model/project.h"
 
@@ -9,20 +11,17 @@ namespace mirta::gui {
 
 std::optional<WindowId> openFinding(Shell& shell, const lint::FindingTarget& target) {
   WindowManager& windows = shell.windows();
-  Session& session = shell.session();
   switch (target.window) {
     case lint::FindingWindow::Rooms: {
       if (!windows.isAvailable(WindowId::frmRaum)) return std::nullopt;
-      // The room editor takes the room to show from SelNr when it is activated.
-      session.app.SelNr = static_cast<int16_t>(std::clamp(target.number, 1, kMaxRoom));
-      windows.show(WindowId::frmRaum);
+      if (auto* editor = dynamic_cast<frmRaum*>(windows.show(WindowId::frmRaum)))
+        editor->openRoom(std::clamp(target.number, 1, kMaxRoom), target.line);
       return WindowId::frmRaum;
     }
     case lint::FindingWindow::Component: {
       if (!windows.isAvailable(WindowId::frmKwert)) return std::nullopt;
-      // The component editor takes the component to show from SelNr when it is activated.
-      session.app.SelNr = static_cast<int16_t>(std::clamp(target.number, 1, kMaxComponent));
-      windows.show(WindowId::frmKwert);
+      if (auto* editor = dynamic_cast<frmKwert*>(windows.show(WindowId::frmKwert)))
+        editor->openComponent(std::clamp(target.number, 1, kMaxComponent));
       return WindowId::frmKwert;
     }
     case lint::FindingWindow::Basics:

@@ -35,8 +35,9 @@ class frmRaum final : public QWidget {
   // The activation step: takes over SelNr (the main window's choice), opens
   // (edits::openRoomForEditing) and shows the room.
   void activate();
-  // Opens room r for editing (the room list's choice).
-  void openRoom(int r);
+  // Opens room r for editing (the room list's choice); line > 0: with that
+  // line in the edit row and the focus on its orientation (a finding's line).
+  void openRoom(int r, int line = 0);
   int currentRoom() const { return r_; }
   int currentLine() const { return c_; }
   FieldBinder& binder() { return *binder_; }

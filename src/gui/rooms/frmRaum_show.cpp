@@ -85,7 +85,7 @@ void frmRaum::activate() {
   enforceLineLocks();
 }
 
-void frmRaum::openRoom(int r) {
+void frmRaum::openRoom(int r, int line) {
   if (r < 1 || r > kMaxRoom) return;
   if (r_ >= 1 && r != r_) commitDesignation();
   r_ = r;
@@ -94,6 +94,13 @@ void frmRaum::openRoom(int r) {
     roomEntered();
   else
     moveFocus(cboRbez);
+  if (line < 1) return;
+  c_ = std::clamp(line, 1, kMaxLine);
+  ShowLines();
+  LockLineFields();
+  enforceLineLocks();
+  moveFocus(txtOri);
+  txtOri->selectAll();
 }
 
 Change frmRaum::inputEdit(ChangeLabel label, edits::Step step) {

@@ -273,7 +273,9 @@ void frmSelect::buildMenus() {
   });
   mnuWlbgeb = action("mnuWlbgeb", {}, nullptr);
   connect(mnuWlbgeb, &QAction::triggered, this, [this] { windows_->show(WindowId::frmWlbgeb); });
-  bar->addActions({mnuObjekt, mnuBauteile, mnuGrundlagen, mnuRaeume, mnuWlbgeb});
+  mnuHinweise = action("mnuHinweise", {}, nullptr);
+  connect(mnuHinweise, &QAction::triggered, this, [this] { windows_->show(WindowId::frmHinweise); });
+  bar->addActions({mnuObjekt, mnuBauteile, mnuGrundlagen, mnuRaeume, mnuWlbgeb, mnuHinweise});
 
   mnuKonfig = bar->addMenu(QString());
   mnuKonfig->setObjectName(QStringLiteral("mnuKonfig"));
@@ -298,6 +300,7 @@ void frmSelect::refreshMenus() {
   mnuGrundlagen->setEnabled(w.isAvailable(WindowId::frmGrundlagen));
   mnuRaeume->setEnabled(w.isAvailable(WindowId::frmRaum) || w.isAvailable(WindowId::frmRaeume));
   mnuWlbgeb->setEnabled(w.isAvailable(WindowId::frmWlbgeb));
+  mnuHinweise->setEnabled(w.isAvailable(WindowId::frmHinweise));
   mnuBenutz->setEnabled(w.isAvailable(WindowId::frmBenutz));
   mnuBaukat->setEnabled(w.isAvailable(WindowId::frmBaukat));
   mnuManual->setEnabled(w.isAvailable(WindowId::frmHlp) || w.isAvailable(WindowId::frmBmp));
@@ -336,6 +339,7 @@ void frmSelect::refreshCaptions() {
   mnuGrundlagen->setText(lang(sprak, "&Grundlagen/Zonen", "&Bases/zones"));
   mnuRaeume->setText(lang(sprak, "&Räume", "&Locaux"));
   mnuWlbgeb->setText(lang(sprak, "Gebä&ude", "Bâ&timent"));
+  mnuHinweise->setText(lang(sprak, "&Hinweise", "&Remarques"));
   mnuKonfig->setTitle(lang(sprak, "&Konfigurieren", "Conf&igurer"));
   mnuBenutz->setText(lang(sprak, "Programm&benutzung", "&Utilisation logiciel"));
   mnuBaukat->setText(lang(sprak, "Baustoff&katalog", "&Catalogue matériaux"));

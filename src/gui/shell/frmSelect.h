@@ -174,6 +174,7 @@ class frmSelect final : public QMainWindow, public Shell {
   QAction* mnuBauteile = nullptr;
   QAction* mnuGrundlagen = nullptr;
   QAction* mnuRaeume = nullptr;
+  QAction* mnuHinweise = nullptr;  // the plausibility findings
   QAction* mnuWlbgeb = nullptr;
   QMenu* mnuKonfig = nullptr;
   QAction* mnuBenutz = nullptr;
