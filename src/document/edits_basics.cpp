@@ -94,6 +94,12 @@ Change applyBasicsDefaults(int stationCount, MessageSink* sink) {
                 [stationCount, sink](Session& s) { defaultsAndCheck(s, stationCount, sink); }};
 }
 
+Change checkBasics(MessageSink* sink) {
+  return Change{{"Grundlagen prüfen", "Contrôler les bases"}, {kBasicsPart, kZonesPart}, [sink](Session& s) {
+                  checkOnly(s, sink);
+                }};
+}
+
 Change chooseStation(int index, int stationCount, MessageSink* sink) {
   return basicsValueEdit(
       {"Referenzort", "Lieu de référence"},

@@ -43,6 +43,10 @@ Change basicsValueEdit(ChangeLabel label, Step step, int stationCount, MessageSi
 // results stay as they are.
 Change applyBasicsDefaults(int stationCount, MessageSink* sink = nullptr);
 
+// The check alone (after a row inserted or deleted by key or button): a
+// change only where its derived values differ.
+Change checkBasics(MessageSink* sink = nullptr);
+
 // The station (index in the window's list) or the shielding (1..3) chosen.
 Change chooseStation(int index, int stationCount, MessageSink* sink = nullptr);
 Change chooseShielding(int glage, int stationCount, MessageSink* sink = nullptr);

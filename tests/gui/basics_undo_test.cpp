@@ -150,7 +150,8 @@ class BasicsUndoTest : public QObject {
     const std::string start = saved(*shell);
     auto* w = open<frmObjekt>(*shell, WindowId::frmObjekt);
     const QString object = w->txtObj[0]->text();
-    type(w->txtObj[0], QStringLiteral("Neubau Süd"));
+    const QString remark = w->txtObj[24]->text();
+    type(w->txtObj[0], QStringLiteral("Neubau Ost"));
     type(w->txtObj[24], QStringLiteral("Stand Vorprojekt"));
     QCOMPARE(shell->s->project.Obj[24], std::string("Stand Vorprojekt"));
     QCOMPARE(QString::fromStdString(shell->document().undoLabel()->german), QStringLiteral("Bemerkung 1"));
@@ -159,20 +160,21 @@ class BasicsUndoTest : public QObject {
     QCOMPARE(undoAll(*shell), 2);
     QVERIFY(saved(*shell) == start);
     QCOMPARE(w->txtObj[0]->text(), object);
-    QCOMPARE(w->txtObj[24]->text(), QString());
+    QCOMPARE(w->txtObj[24]->text(), remark);
     redoAll(*shell);
     QVERIFY(saved(*shell) == end);
-    QCOMPARE(w->txtObj[0]->text(), QStringLiteral("Neubau Süd"));
+    QCOMPARE(w->txtObj[0]->text(), QStringLiteral("Neubau Ost"));
   }
 
   void aLineBeingTypedIsTakenBackFirst() {
     auto shell = sampleShell();
     auto* w = open<frmObjekt>(*shell, WindowId::frmObjekt);
     const std::string before = saved(*shell);
+    const QString remark = w->txtObj[25]->text();
     w->txtObj[25]->setFocus();
     QTest::keyClicks(w->txtObj[25], QStringLiteral("halb"));
     QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w->txtObj[25]->text(), QString());
+    QCOMPARE(w->txtObj[25]->text(), remark);
     QVERIFY(!shell->document().canUndo());
     QVERIFY(saved(*shell) == before);
   }

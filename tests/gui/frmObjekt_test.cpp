@@ -85,6 +85,7 @@ class FrmObjektTest : public QObject {
     Fixture f;
     f.shell.s->project.Obj[0] = "Haus";
     f.open();
+    f.shell.document().markSaved();  // saved with the user's lines the window filled in
     f.focus(f.field(0));
     QCOMPARE(f.field(0)->palette().color(QPalette::Base), QColor(Qt::cyan));
     // A character typed and deleted again changes nothing.

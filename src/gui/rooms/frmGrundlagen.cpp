@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "document/edits_basics.h"
 #include "files/project_state.h"
@@ -54,12 +55,9 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
     ShowBasics();
   });
   // A typed Te,Ref is the user's, whatever the standard file it came from
-  // (the store of the field confirms it; a text typed back to the shown
-  // value confirms it here).
-  connect(txtTenorm, &QLineEdit::textEdited, this, [this] {
-    if (session_.project.basics.TenormUnconfirmed)
-      applyChange(edits::confirmDesignTemperature(cboStation->count()));
-  });
+  // (its store confirms it; a text typed back to the value shown is
+  // confirmed when the field is left).
+  connect(txtTenorm, &QLineEdit::textEdited, this, [this] { tenormTyped_ = true; });
   connect(cboGlage, &QComboBox::activated, this, [this](int index) {
     applyChange(edits::chooseShielding(index + 1, cboStation->count()));
     validate();
@@ -128,28 +126,27 @@ void frmGrundlagen::bindFields() {
   Basics& b = session_.project.basics;
   auto zone = [this]() -> Zone& { return session_.project.zones[static_cast<size_t>(c_)]; };
 
-  // Stored on every change; leaving them validates (eventFilter).
-  FieldRule onChange{.commitOn = CommitOn::Change, .blankWhenZero = false};
-  FieldRule intOnChange = onChange;
-  intOnChange.min = -kInt16Store;
-  intOnChange.max = kInt16Store;
-  intOnChange.outOfRange = OutOfRange::Keep;
-  FieldRule floatOnChange = onChange;
-  floatOnChange.min = -kHuge;
-  floatOnChange.max = kHuge;
-  floatOnChange.outOfRange = OutOfRange::Keep;
+  // The climate and air values are stored when they are left, as one change
+  // each: the results stay current where the value typed is the one there was.
+  FieldRule climate{.blankWhenZero = false};
+  FieldRule intValue = climate;
+  intValue.min = -kInt16Store;
+  intValue.max = kInt16Store;
+  intValue.outOfRange = OutOfRange::Keep;
+  FieldRule floatValue = climate;
+  floatValue.min = -kHuge;
+  floatValue.max = kHuge;
+  floatValue.outOfRange = OutOfRange::Keep;
   binder_->bindInt(
-      txtHum, [&b]() -> int16_t& { return b.Hum; }, intOnChange);
+      txtHum, [&b]() -> int16_t& { return b.Hum; }, intValue);
   binder_->bindInt(
-      txtHumst, [&b]() -> int16_t& { return b.Humst; }, intOnChange);
+      txtHumst, [&b]() -> int16_t& { return b.Humst; }, intValue);
   binder_->bindFloat(
-      txtTenorm, [&b]() -> float& { return b.Tenorm; }, floatOnChange);
+      txtTenorm, [&b]() -> float& { return b.Tenorm; }, floatValue);
   binder_->bindFloat(
-      txtTe0, [&b]() -> float& { return b.Te0; }, floatOnChange);
+      txtTe0, [&b]() -> float& { return b.Te0; }, floatValue);
   binder_->bindFloat(
-      txtGleinat, [&b]() -> float& { return b.Gleinat; }, floatOnChange);
-  for (QLineEdit* e : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat})
-    binder_->setAfterCommit(e, [](QLineEdit*, const CommitResult&) {});
+      txtGleinat, [&b]() -> float& { return b.Gleinat; }, floatValue);
 
   // Stored when left.
   FieldRule number{.min = -kHuge, .max = kHuge, .outOfRange = OutOfRange::Keep};
@@ -247,17 +244,20 @@ void frmGrundlagen::activate() {
     lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
-void frmGrundlagen::CheckBasicsMessages(MessageSink& sink) {
+void frmGrundlagen::CheckBasicsMessages(MessageSink& sink, bool withDefaults) {
   // The defaults and the check write nothing where they already hold: a
-  // change only where they do (a zone deleted to the last one, a station
-  // value of another standard file).
-  applyChange(edits::applyBasicsDefaults(cboStation->count(), &sink));
+  // change only where they do (the zone of all rooms after the last zone was
+  // deleted, a station value of another standard file).
+  if (withDefaults)
+    applyChange(edits::applyBasicsDefaults(cboStation->count(), &sink));
+  else
+    applyChange(edits::checkBasics(&sink));
 }
 
-void frmGrundlagen::validate(bool showFailures) {
+void frmGrundlagen::validate(bool withDefaults) {
   MessageSink sink;
-  CheckBasicsMessages(sink);
-  report(sink, showFailures);
+  CheckBasicsMessages(sink, withDefaults);
+  report(sink, true);
 }
 
 void frmGrundlagen::showCheck(bool showFailures) {
@@ -292,16 +292,13 @@ void frmGrundlagen::report(MessageSink& sink, bool showFailures) {
 
 void frmGrundlagen::afterCommit(QLineEdit* field, const CommitResult& result) {
   if (result.outOfRange && !result.changed && field != txtR1 && field != txtR2) keptOldValue_ = true;
+  if (field == txtTenorm && std::exchange(tenormTyped_, false) && session_.project.basics.TenormUnconfirmed)
+    applyChange(edits::confirmDesignTemperature(cboStation->count()));
   // The store applied the defaults and the check in its change (f i-z "abc"
   // stores 0 and is shown as 0.8): the message lines speak of the values shown.
   validate();
   if (field == txtDh && flowPending_) c_ = RowAfterLastField(session_.project, c_);
   flowPending_ = false;
-  ShowBasics();
-}
-
-void frmGrundlagen::validateAndShow() {
-  validate();
   ShowBasics();
 }
 
@@ -368,8 +365,13 @@ void frmGrundlagen::ShowZoneResults() {
 }
 
 void frmGrundlagen::closeEvent(QCloseEvent* e) {
-  // Every field typed into (or showing a proposal) is committed once; no row
-  // flow, no redisplay.
+  // A climate value typed is read as when it is left (a text that is no
+  // number stores 0 and takes its default, f i-z 0.8); every other field
+  // typed into (or showing a proposal) is committed once; no row flow, no
+  // redisplay.
+  flowPending_ = false;
+  for (QLineEdit* field : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat})
+    if (binder_->pending(field)) binder_->commit(field);
   closing_ = true;
   flowPending_ = false;
   binder_->commitPending(true);
@@ -391,9 +393,6 @@ bool frmGrundlagen::eventFilter(QObject* watched, QEvent* e) {
   } else if (e->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(e)->reason();
     if (w == txtDh) flowPending_ = reason == Qt::TabFocusReason && c_ < kMaxZone;
-    // The fields stored on every change validate when they are left.
-    const bool onChange = w == txtHum || w == txtHumst || w == txtTenorm || w == txtTe0 || w == txtGleinat;
-    if (onChange && reason != Qt::PopupFocusReason && !binder_->suspended()) validateAndShow();
   }
   return QWidget::eventFilter(watched, e);
 }
@@ -451,6 +450,7 @@ bool frmGrundlagen::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mo
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (plain || modifiers == Qt::KeypadModifier)) {
     // Enter in Te,Ref confirms a value carried over from another standard file.
     if (target == txtTenorm && session_.project.basics.TenormUnconfirmed) {
+      binder_->commit(txtTenorm);  // a typed value is stored (and confirmed) first
       applyChange(edits::confirmDesignTemperature(cboStation->count()));
       validate();
       ShowBasics();
@@ -511,7 +511,8 @@ void frmGrundlagen::insertRow(bool validateAfter) {
   if (txtZon->hasFocus()) binder_->commit(txtZon);
   // Rows in use that take another zone number change the rooms' zones (the change's rule).
   applyChange(edits::insertZoneRow(c_));
-  if (validateAfter) validate();
+  // The defaults wait for the next field committed.
+  if (validateAfter) validate(false);
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);
   txtZon->selectAll();
@@ -520,7 +521,7 @@ void frmGrundlagen::insertRow(bool validateAfter) {
 void frmGrundlagen::deleteRow(bool validateAfter) {
   if (txtZon->hasFocus()) binder_->commit(txtZon);
   applyChange(edits::deleteZoneRow(c_));
-  if (validateAfter) validate();
+  if (validateAfter) validate(false);
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);
   txtZon->selectAll();

@@ -130,14 +130,14 @@ class frmGrundlagen final : public QWidget {
 
   void afterCommit(QLineEdit* field, const CommitResult& result);
   // Validation and the message lines.
-  void validateAndShow();
-  void validate(bool showFailures = true);
+  // withDefaults: the defaults too (every path but the row operations).
+  void validate(bool withDefaults = true);
   // The messages of a check of the values as they are, without writing them.
   void showCheck(bool showFailures = true);
   void report(MessageSink& sink, bool showFailures);
   // The defaults and the check as a change of the document (nothing where
   // they hold already); the check's messages go to sink.
-  void CheckBasicsMessages(MessageSink& sink);
+  void CheckBasicsMessages(MessageSink& sink, bool withDefaults = true);
   // Hands a change to the document; true when it changed the project.
   bool applyChange(Change change);
   void onDocumentNotice(const DocumentNotice& notice);
@@ -167,7 +167,9 @@ class frmGrundlagen final : public QWidget {
   std::vector<std::string> builtStations_;
   bool flowPending_ = false;  // txtDh left by Tab or Enter: the next row follows
   bool closing_ = false;
-  bool keptOldValue_ = false;  // a commit refused its value: say so after the validation
+  bool keptOldValue_ = false;
+  bool tenormTyped_ = false;  // Te,Ref typed into: leaving it confirms it  // a commit refused its value: say
+                              // so after the validation
   std::array<std::array<QLabel*, kColumns>, kTableRows> cells_{};
   std::array<QLabel*, kColumns> totals_{};
   std::array<QLabel*, kColumns> heads_{};

@@ -123,6 +123,11 @@ const EditCase kEdits[] = {
        s.project.zones[1].Cda = 0;
        return edits::applyBasicsDefaults(kStations);
      }},
+    {"CheckDerivesTheAirCapacity",
+     [](Session& s) {
+       s.project.basics.Hum += 900;  // stored without its check
+       return edits::checkBasics();
+     }},
     {"ZoneRowInserted", [](Session&) { return edits::insertZoneRow(1); }},
     {"ZoneRowDeleted", [](Session&) { return edits::deleteZoneRow(1); }},
     {"MoveRaisesTheZoneCount",
