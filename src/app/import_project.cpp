@@ -7,7 +7,8 @@
 
 namespace mirta {
 
-ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink) {
+ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char decimalSep, MessageSink& sink,
+                                     const ImportTakeOver& takeOver) {
   AppState& app = session.app;
   ImportCommandResult result;
   app.ImportOpt = host.chooseOption(app.ImportOpt);
@@ -33,11 +34,11 @@ ImportCommandResult RunImportCommand(Session& session, ImportHost& host, char de
     result.stage = ImportStage::FileCancelled;
     return result;
   }
-  return ImportChosenFile(session, *chosen, decimalSep, sink);
+  return ImportChosenFile(session, *chosen, decimalSep, sink, takeOver);
 }
 
 ImportCommandResult ImportChosenFile(Session& session, const std::string& path, char decimalSep,
-                                     MessageSink& sink) {
+                                     MessageSink& sink, const ImportTakeOver& takeOver) {
   // The import works on a copy; the session takes it over only when the file
   // was read. A damaged file, of either kind and with either option, leaves
   // the project, its catalog, its file name and Modified exactly as they were.
@@ -46,7 +47,10 @@ ImportCommandResult ImportChosenFile(Session& session, const std::string& path, 
   AcceptChosenFile(*work, path);
   ImportCommandResult result = ReadImportFile(*work, decimalSep, sink);
   if (result.stage == ImportStage::Read && result.ok) {
-    session = std::move(*work);
+    if (takeOver)
+      takeOver(session, std::move(*work), result);
+    else
+      session = std::move(*work);
   } else {
     session.app.ImportOpt = 0;
     session.app.ImportType = 0;

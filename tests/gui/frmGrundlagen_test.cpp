@@ -96,7 +96,9 @@ class FrmGrundlagenTest : public QObject {
       QCOMPARE(w->cell(11, frmGrundlagen::ColAr)->text(), QString());
       QCOMPARE(w->cboGlage->currentIndex(), 1);  // shielding normal
       QCOMPARE(w->windowTitle(), QStringLiteral("MIRTA-54      Grundlagen      Haus"));
-      QCOMPARE(shell->s->app.Modified, int16_t{0});  // the defaults of a new project are no change
+      // The defaults of a new project write its saved zone table: one change that can be undone.
+      QCOMPARE(shell->s->app.Modified, int16_t{-1});
+      QCOMPARE(shell->document().historySize(), size_t{1});
     }
   }
 

@@ -50,7 +50,9 @@ class FrmObjektTest : public QObject {
     QCOMPARE(f.field(23)->text(), QString::fromUtf8("Büro 11"));
     QCOMPARE(f.shell.s->project.Obj[16], std::string("Büro 4"));  // no field, filled all the same
     QCOMPARE(f.field(0)->text(), QString());
-    QCOMPARE(f.shell.s->app.Modified, int16_t{0});  // the defaults alone change nothing
+    // The defaults are a change of the saved lines: one entry that can be undone.
+    QCOMPARE(f.shell.s->app.Modified, int16_t{-1});
+    QCOMPARE(f.shell.document().historySize(), size_t{1});
     QVERIFY(!f.field(2) && !f.field(10) && !f.field(16) && !f.field(22));
     QCOMPARE(f.field(0)->font().family(), QStringLiteral("Lucida Console"));
   }
@@ -61,9 +63,10 @@ class FrmObjektTest : public QObject {
     f.focus(f.field(9));
     QTest::keyClicks(f.field(9), QString(40, QLatin1Char('7')));
     QCOMPARE(f.field(9)->text(), QString(38, QLatin1Char('7')));
+    f.focus(f.field(8));  // a line is stored when it is left
     QCOMPARE(f.shell.s->project.Obj[9], std::string(38, '7'));
-    f.focus(f.field(8));
     QTest::keyClicks(f.field(8), QString(90, QLatin1Char('a')));
+    f.focus(f.field(9));
     QCOMPARE(f.shell.s->project.Obj[8].size(), size_t{90});
   }
 
@@ -82,6 +85,7 @@ class FrmObjektTest : public QObject {
     Fixture f;
     f.shell.s->project.Obj[0] = "Haus";
     f.open();
+    f.shell.document().markSaved();  // saved with the user's lines the window filled in
     f.focus(f.field(0));
     QCOMPARE(f.field(0)->palette().color(QPalette::Base), QColor(Qt::cyan));
     // A character typed and deleted again changes nothing.

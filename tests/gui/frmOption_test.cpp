@@ -1,6 +1,7 @@
 // The import option dialog frmOption and the import command run through the
 // program's dialogs.
 #include "gui/import/frmOption.h"
+#include "document/document_edits.h"
 #include "document/project_document.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ class FrmOptionTest : public QObject {
   void keyboardOnly_data();
   void keyboardOnly();
   void importCommandReadsTheChosenCsv();
+  void importIntoTheProjectIsOneChangeThatCanBeUndone();
   void importCommandStopsAtRefusedReset();
 };
 
@@ -213,6 +215,28 @@ void FrmOptionTest::importCommandReadsTheChosenCsv() {
            QStringLiteral("Datei  ") + csv + QStringLiteral("  geöffnet      MFH Sonnenweg"));
   QCOMPARE(shell.summaries, 1);
   QCOMPARE(static_cast<int>(shell.s.app.ImportOpt), 0);
+}
+
+void FrmOptionTest::importIntoTheProjectIsOneChangeThatCanBeUndone() {
+  FakeShell shell;
+  shell.s.settings.PathK = "/daten/ostrel";
+  shell.doc.apply(
+      edits::projectInfoEdit({"Objekt", "Objet"}, [](Session& x) { x.project.Obj[0] = "Villa"; }));
+  shell.scripted.files.push_back(QStringLiteral(MIRTA_FIXTURES "/import/short.csv"));
+  answerOptionDialog(2, true);
+  runImportCommand(shell);
+  QCOMPARE(shell.s.project.components[15].Bauteilbez, std::string("Fenster Holz-Metall"));
+  QCOMPARE(shell.s.project.Obj[0], std::string("Villa"));  // the project information stays
+  // The history before the import stays, and the import is its newest entry.
+  QCOMPARE(shell.doc.historySize(), size_t{2});
+  QCOMPARE(shell.s.app.Modified, int16_t{-1});
+  QVERIFY(shell.doc.undo());
+  QCOMPARE(shell.s.project.components[15].Bauteilbez, std::string());
+  QCOMPARE(shell.s.project.Obj[0], std::string("Villa"));
+  QVERIFY(shell.doc.undo());
+  QCOMPARE(shell.s.app.Modified, int16_t{0});
+  QVERIFY(shell.doc.redo() && shell.doc.redo());
+  QCOMPARE(shell.s.project.components[15].Bauteilbez, std::string("Fenster Holz-Metall"));
 }
 
 void FrmOptionTest::importCommandStopsAtRefusedReset() {

@@ -11,6 +11,7 @@
 
 #include "building/building_calc.h"
 #include "building/building_view.h"
+#include "document/edits_project.h"
 #include "files/project_state.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
@@ -155,9 +156,14 @@ frmWlbgeb::frmWlbgeb(Shell& shell, QWidget* parent)
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   shell_.windowMemory().keep(this, kMemoryKey, Remember::Position);
   setCaptions();
+  // Undo and redo, here or in another window, show the results they put back.
+  listener_ = shell_.document().subscribe([this](const DocumentNotice& notice) {
+    if (activating_ || notice.kind == NoticeKind::Applied || notice.kind == NoticeKind::Saved) return;
+    if (notice.kind == NoticeKind::Reset || notice.touches(PartKind::Building)) showResults();
+  });
 }
 
-frmWlbgeb::~frmWlbgeb() = default;
+frmWlbgeb::~frmWlbgeb() { shell_.document().unsubscribe(listener_); }
 
 bool frmWlbgeb::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !activating_) activate();
@@ -186,26 +192,43 @@ void frmWlbgeb::setCaptions() {
   lblHlz->setText(qs(c.help));
 }
 
+void frmWlbgeb::showLabels() {
+  const BuildingLabels l = BuildingLabelTexts(session_, last_, shell_.decimalSeparator());
+  for (auto [label, text] :
+       {std::pair{lblQt, &l.Qt}, std::pair{lblXwb, &l.Xwb}, std::pair{lblQv, &l.Qv},
+        std::pair{lblNth, &l.Nth}, std::pair{lblQrh, &l.Qrh}, std::pair{lblQgain, &l.Qgain},
+        std::pair{lblQhl, &l.Qhl}, std::pair{lblAnzRme, &l.AnzRme}, std::pair{lblVr, &l.Vr},
+        std::pair{lblAw, &l.Aw}, std::pair{lblAr, &l.Ar}})
+    label->setText(qs(*text));
+  if (l.Qda) lblQda->setText(qs(*l.Qda));
+  lstFlaechen->setUpdatesEnabled(false);
+  lstFlaechen->clear();
+  for (const std::string& line : l.flaechen) lstFlaechen->addItem(qs(line));
+  lstFlaechen->setUpdatesEnabled(true);
+  lstFlaechen->doItemsLayout();
+  for (size_t i = 0; i < lblAbwei.size(); ++i) paintDeviation(lblAbwei[i], l.abwei[i]);
+}
+
+void frmWlbgeb::showResults() {
+  // The results as the model holds them now (the areas by zone are those of
+  // the last calculation: they are not kept in the project).
+  showLabels();
+  MessageSink none;
+  showMessages(lblMeld, nullptr, none);
+  shell_.ShowSummary();
+}
+
 void frmWlbgeb::activate() {
   activating_ = true;
   setCaptions();
+  // The calculation is one change of the document: undone, every result and
+  // flag is as it was before.
   MessageSink sink;
-  const BuildingCalcResult result = NcalcGeb(session_, sink);
+  BuildingCalcResult result;
+  shell_.document().apply(edits::calculateBuilding(&sink, &result));
+  last_ = result;
   if (result.outcome == BuildingOutcome::Completed) {
-    const BuildingLabels l = BuildingLabelTexts(session_, result, shell_.decimalSeparator());
-    for (auto [label, text] :
-         {std::pair{lblQt, &l.Qt}, std::pair{lblXwb, &l.Xwb}, std::pair{lblQv, &l.Qv},
-          std::pair{lblNth, &l.Nth}, std::pair{lblQrh, &l.Qrh}, std::pair{lblQgain, &l.Qgain},
-          std::pair{lblQhl, &l.Qhl}, std::pair{lblAnzRme, &l.AnzRme}, std::pair{lblVr, &l.Vr},
-          std::pair{lblAw, &l.Aw}, std::pair{lblAr, &l.Ar}})
-      label->setText(qs(*text));
-    if (l.Qda) lblQda->setText(qs(*l.Qda));
-    lstFlaechen->setUpdatesEnabled(false);
-    lstFlaechen->clear();
-    for (const std::string& line : l.flaechen) lstFlaechen->addItem(qs(line));
-    lstFlaechen->setUpdatesEnabled(true);
-    lstFlaechen->doItemsLayout();
-    for (size_t i = 0; i < lblAbwei.size(); ++i) paintDeviation(lblAbwei[i], l.abwei[i]);
+    showLabels();
     // The message line is cleared only when the run ended with a heat load.
     if (session_.project.building.Qhl != 0) showMessages(lblMeld, nullptr, sink);
   } else if (result.outcome == BuildingOutcome::Stopped) {

@@ -1,11 +1,14 @@
 // frmWlbgeb ("Heizleistungsbedarf Gebäude"): recalculates the building every
 // time it becomes the active window and shows the heat load with its parts,
 // the areas by orientation of the building and its zones, and the deviations
-// from the standard values.
+// from the standard values. The calculation is one change of the project
+// document; undo and redo in any window show the results they put back.
 #pragma once
 
 #include <QWidget>
 #include <array>
+
+#include "building/building_calc.h"
 
 class QLabel;
 class QListWidget;
@@ -64,11 +67,17 @@ class frmWlbgeb final : public QWidget {
  private:
   void setCaptions();
   void rememberScroll();
+  // The value labels, the orientation list and the deviations from the model.
+  void showLabels();
+  // After undo or redo: the results put back, no message of a run.
+  void showResults();
 
   Shell& shell_;
   Session& session_;
   KeyPreview* keys_ = nullptr;
   bool activating_ = false;
+  int listener_ = 0;
+  BuildingCalcResult last_;  // the last run (its areas by zone are not saved)
 };
 
 }  // namespace mirta::gui

@@ -2,6 +2,7 @@
 
 #include "app/import_project.h"
 #include "app/open_project.h"
+#include "document/edits_project.h"
 #include "document/project_document.h"
 #include "gui/import/frmOption.h"
 #include "gui/ui/dialogs.h"
@@ -47,7 +48,14 @@ void runImportCommand(Shell& shell) {
   Session& session = shell.session();
   WindowImportHost host(shell);
   MessageSink sink;
-  ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink);
+  // The project read by the import: a new project replaces the session and
+  // clears the history; an import into the current project is one change.
+  // Rooms of an old file are recalculated before the project is taken over.
+  auto takeOver = [&shell, &sink](Session& current, Session&& imported, const ImportCommandResult& read) {
+    if (read.needsRoomRecalc) RecalculateRoomsOfOldFile(imported, sink);
+    takeOverImport(shell.document(), current, std::move(imported), read.option);
+  };
+  ImportCommandResult result = RunImportCommand(session, host, shell.decimalSeparator(), sink, takeOver);
   if (result.stage == ImportStage::OtherExtension) {
     shell.dialogs().inform(shell.mainWindow(), qs(session.app.Titel), qs(sink.error), Icon::Information);
     return;
@@ -55,14 +63,6 @@ void runImportCommand(Shell& shell) {
   if (result.stage != ImportStage::Read) return;
   // A failed import changed nothing: the file line still names the project.
   if (result.ok && !result.fileLine.empty()) shell.setFileLine(result.fileLine);
-  if (result.ok && result.needsRoomRecalc) RecalculateRoomsOfOldFile(session, sink);
-  if (result.ok) {
-    // The import replaced the project or its components: the history before
-    // it no longer applies.
-    const bool modified = session.app.Modified == -1;
-    shell.document().reset();
-    if (modified) shell.document().noteOutsideChange();
-  }
   const QString title = qs(session.app.Titel);
   if (!sink.error.empty()) shell.dialogs().inform(shell.mainWindow(), title, qs(sink.error), Icon::Critical);
   for (const auto& notice : sink.notices) shell.dialogs().inform(shell.mainWindow(), title, qs(notice));

@@ -1,5 +1,4 @@
 #include "gui/rooms/frmGrundlagen.h"
-#include "document/document_edits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,7 +10,10 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
+#include "document/edits_basics.h"
 #include "files/project_state.h"
 #include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
@@ -48,15 +50,16 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
   connect(cboStation, &QComboBox::activated, this, [this](int index) {
-    session_.project.basics.Station = static_cast<int16_t>(std::max(index, 0));
+    applyChange(edits::chooseStation(std::max(index, 0), cboStation->count()));
     validate();
     ShowBasics();
   });
-  // A typed Te,Ref is the user's, whatever the standard file it came from.
-  connect(txtTenorm, &QLineEdit::textEdited, this,
-          [this] { ConfirmDesignTemperature(session_.project.basics); });
+  // A typed Te,Ref is the user's, whatever the standard file it came from
+  // (its store confirms it; a text typed back to the value shown is
+  // confirmed when the field is left).
+  connect(txtTenorm, &QLineEdit::textEdited, this, [this] { tenormTyped_ = true; });
   connect(cboGlage, &QComboBox::activated, this, [this](int index) {
-    session_.project.basics.Glage = static_cast<int16_t>(index + 1);
+    applyChange(edits::chooseShielding(index + 1, cboStation->count()));
     validate();
     ShowBasics();
   });
@@ -69,53 +72,81 @@ frmGrundlagen::frmGrundlagen(Shell& shell, QWidget* parent)
   connect(cmdMoveDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::TenDown); });
   connect(cmdMoveDoDoDo, &QPushButton::clicked, this, [this] { moveRow(ZoneMove::Last); });
 
-  // Loading: the two lists, the current row on the last zone, the display.
+  // Loading: the two lists, the defaults of the basics (a change only where
+  // they write something), the current row on the last zone, the display.
   setCaptions();
   buildLists();
+  applyChange(edits::applyBasicsDefaults(cboStation->count()));
   c_ = std::clamp<int>(session_.project.basics.ZoneCount, 1, kMaxZone);
   ShowBasics();
   shell_.windowMemory().keep(this, QStringLiteral("frmGrundlagen"), Remember::Position);
+  // Undo and redo, here or in another window, show the basics and zones they put back.
+  listener_ = shell_.document().subscribe([this](const DocumentNotice& notice) { onDocumentNotice(notice); });
   activate();
 }
 
 frmGrundlagen::~frmGrundlagen() {
+  shell_.document().unsubscribe(listener_);
   // Controls losing the focus while they are destroyed commit and show nothing.
   closing_ = true;
   binder_->setSuspended(true);
 }
 
+bool frmGrundlagen::applyChange(Change change) {
+  const bool changed = shell_.document().apply(std::move(change));
+  if (changed) shell_.ShowSummary();
+  return changed;
+}
+
+void frmGrundlagen::onDocumentNotice(const DocumentNotice& notice) {
+  if (closing_ || notice.kind == NoticeKind::Applied || notice.kind == NoticeKind::Saved) return;
+  const bool mine = notice.kind == NoticeKind::Reset || notice.touches(PartKind::Basics) ||
+                    notice.touches(PartKind::Zones) || notice.touches(PartKind::Building);
+  if (!mine) return;
+  // The row shown stays where it was; the message lines speak of the values put back.
+  showCheck(false);
+  ShowBasics();
+  shell_.ShowSummary();
+}
+
 void frmGrundlagen::bindFields() {
   binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
-  binder_->setEditContext([](QLineEdit*, edits::Step write) {
-    return Change{edits::basicsLabel("Grundlagen", "Bases"),
-                  {kBasicsPart, kZonesPart, kRoomFlagsPart},
-                  std::move(write)};
+  // A stored value, the defaults and the check with its derived values, and
+  // the rule that clears the results: one change, named for its field.
+  binder_->setEditContext([this](QLineEdit* field, edits::Step write) {
+    if (field == txtTenorm) {
+      // A typed Te,Ref is the user's, whatever the standard file it came from.
+      write = [write = std::move(write)](Session& s) {
+        write(s);
+        ConfirmDesignTemperature(s.project.basics);
+      };
+    }
+    return edits::basicsValueEdit(fieldLabel(field), std::move(write), cboStation->count());
   });
   Basics& b = session_.project.basics;
   auto zone = [this]() -> Zone& { return session_.project.zones[static_cast<size_t>(c_)]; };
 
-  // Stored on every change; leaving them validates (eventFilter).
-  FieldRule onChange{.commitOn = CommitOn::Change, .blankWhenZero = false};
-  FieldRule intOnChange = onChange;
-  intOnChange.min = -kInt16Store;
-  intOnChange.max = kInt16Store;
-  intOnChange.outOfRange = OutOfRange::Keep;
-  FieldRule floatOnChange = onChange;
-  floatOnChange.min = -kHuge;
-  floatOnChange.max = kHuge;
-  floatOnChange.outOfRange = OutOfRange::Keep;
+  // The climate and air values are stored when they are left, as one change
+  // each: the results stay current where the value typed is the one there was.
+  FieldRule climate{.blankWhenZero = false};
+  FieldRule intValue = climate;
+  intValue.min = -kInt16Store;
+  intValue.max = kInt16Store;
+  intValue.outOfRange = OutOfRange::Keep;
+  FieldRule floatValue = climate;
+  floatValue.min = -kHuge;
+  floatValue.max = kHuge;
+  floatValue.outOfRange = OutOfRange::Keep;
   binder_->bindInt(
-      txtHum, [&b]() -> int16_t& { return b.Hum; }, intOnChange);
+      txtHum, [&b]() -> int16_t& { return b.Hum; }, intValue);
   binder_->bindInt(
-      txtHumst, [&b]() -> int16_t& { return b.Humst; }, intOnChange);
+      txtHumst, [&b]() -> int16_t& { return b.Humst; }, intValue);
   binder_->bindFloat(
-      txtTenorm, [&b]() -> float& { return b.Tenorm; }, floatOnChange);
+      txtTenorm, [&b]() -> float& { return b.Tenorm; }, floatValue);
   binder_->bindFloat(
-      txtTe0, [&b]() -> float& { return b.Te0; }, floatOnChange);
+      txtTe0, [&b]() -> float& { return b.Te0; }, floatValue);
   binder_->bindFloat(
-      txtGleinat, [&b]() -> float& { return b.Gleinat; }, floatOnChange);
-  for (QLineEdit* e : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat})
-    binder_->setAfterCommit(e, [](QLineEdit*, const CommitResult&) {});
+      txtGleinat, [&b]() -> float& { return b.Gleinat; }, floatValue);
 
   // Stored when left.
   FieldRule number{.min = -kHuge, .max = kHuge, .outOfRange = OutOfRange::Keep};
@@ -166,7 +197,24 @@ void frmGrundlagen::buildLists() {
     builtStations_.push_back(s.row);
     cboStation->addItem(qs(s.name));
   }
-  if (list.base > 0) session_.project.basics.StationBase = static_cast<int16_t>(list.base);
+  // The list's place in the standard text (StationBase) is set by the check.
+}
+
+ChangeLabel frmGrundlagen::fieldLabel(QLineEdit* field) const {
+  using edits::BasicsField;
+  using edits::ZoneColumn;
+  const int sprak = session_.settings.Sprak;
+  const std::pair<QLineEdit*, BasicsField> basics[] = {
+      {txtHum, BasicsField::Hum}, {txtHumst, BasicsField::Humst},     {txtTenorm, BasicsField::Tenorm},
+      {txtTe0, BasicsField::Te0}, {txtGleinat, BasicsField::Gleinat}, {txtN50, BasicsField::N50}};
+  for (const auto& [edit, which] : basics)
+    if (edit == field) return edits::basicsFieldLabel(which, sprak);
+  const std::pair<QLineEdit*, ZoneColumn> zones[] = {
+      {txtZon, ZoneColumn::Zon}, {txtR1, ZoneColumn::R1}, {txtR2, ZoneColumn::R2}, {txtHub, ZoneColumn::Hub},
+      {txtCda, ZoneColumn::Cda}, {txtHr, ZoneColumn::Hr}, {txtDh, ZoneColumn::Dh}};
+  for (const auto& [edit, which] : zones)
+    if (edit == field) return edits::zoneFieldLabel(which, c_);
+  return edits::basicsLabel("Grundlagen", "Bases");
 }
 
 bool frmGrundlagen::event(QEvent* e) {
@@ -182,12 +230,13 @@ void frmGrundlagen::activate() {
   for (size_t k = 0; same && k < builtStations_.size(); ++k) same = now.stations[k].row == builtStations_[k];
   setCaptions();
   if (!same) {
+    // The station's values of the other standard file are checked in.
     buildLists();
-    ShowBasics();
+    MessageSink sink;
+    CheckBasicsMessages(sink);
   }
   ShowZoneResults();
-  snapshot_ = BasicsFingerprint(session_.project);
-  validate(false);
+  showCheck();
   ShowBasics();
   if (QWidget* f = focusWidget())
     lblHlz->setText(helpFor(f));
@@ -195,10 +244,36 @@ void frmGrundlagen::activate() {
     lblHlz->setText(defaultHelpText(session_.settings.Sprak));
 }
 
-void frmGrundlagen::validate(bool detectChange, bool showFailures) {
+void frmGrundlagen::CheckBasicsMessages(MessageSink& sink, bool withDefaults) {
+  // The defaults and the check write nothing where they already hold: a
+  // change only where they do (the zone of all rooms after the last zone was
+  // deleted, a station value of another standard file).
+  if (withDefaults)
+    applyChange(edits::applyBasicsDefaults(cboStation->count(), &sink));
+  else
+    applyChange(edits::checkBasics(&sink));
+}
+
+void frmGrundlagen::validate(bool withDefaults) {
   MessageSink sink;
-  CheckBasics(session_, sink);
-  if (detectChange && ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
+  CheckBasicsMessages(sink, withDefaults);
+  report(sink, true);
+}
+
+void frmGrundlagen::showCheck(bool showFailures) {
+  // Checked on a copy of the basics and zones: a redisplay never writes the
+  // project (a change now would also drop what can be redone).
+  auto copy = std::make_unique<Session>();
+  copy->Stdrd = session_.Stdrd;
+  copy->settings = session_.settings;
+  copy->project.basics = session_.project.basics;
+  copy->project.zones = session_.project.zones;
+  MessageSink sink;
+  CheckBasics(*copy, sink);
+  report(sink, showFailures);
+}
+
+void frmGrundlagen::report(MessageSink& sink, bool showFailures) {
   if (keptOldValue_) {
     sink.addWarning(ss(lang(session_.settings.Sprak, " Wert unzulässig, alter Wert bleibt  ",
                             " Valeur inadmissible, l'ancienne valeur reste  ")));
@@ -217,32 +292,17 @@ void frmGrundlagen::validate(bool detectChange, bool showFailures) {
 
 void frmGrundlagen::afterCommit(QLineEdit* field, const CommitResult& result) {
   if (result.outOfRange && !result.changed && field != txtR1 && field != txtR2) keptOldValue_ = true;
-  const bool keptOld = keptOldValue_;
+  if (field == txtTenorm && std::exchange(tenormTyped_, false) && session_.project.basics.TenormUnconfirmed)
+    applyChange(edits::confirmDesignTemperature(cboStation->count()));
+  // The store applied the defaults and the check in its change (f i-z "abc"
+  // stores 0 and is shown as 0.8): the message lines speak of the values shown.
   validate();
   if (field == txtDh && flowPending_) c_ = RowAfterLastField(session_.project, c_);
   flowPending_ = false;
-  showValidated(keptOld);
-}
-
-void frmGrundlagen::validateAndShow() {
-  const bool keptOld = keptOldValue_;
-  validate();
-  showValidated(keptOld);
-}
-
-void frmGrundlagen::showValidated(bool keptOld) {
-  // A default replaced what the check refused (f i-z "abc" stores 0 and is
-  // shown as 0.8): checked again, so that the message lines speak of the
-  // values shown, not of the 0 replaced.
-  if (ApplyBasicsDefaults(session_, cboStation->count())) {
-    keptOldValue_ = keptOld;
-    validate();
-  }
   ShowBasics();
 }
 
 void frmGrundlagen::ShowBasics() {
-  ApplyBasicsDefaults(session_, cboStation->count());
   const Basics& b = session_.project.basics;
   cboGlage->setCurrentIndex(std::clamp<int>(b.Glage, 1, 3) - 1);
   cboStation->setCurrentIndex(b.Station);
@@ -305,18 +365,21 @@ void frmGrundlagen::ShowZoneResults() {
 }
 
 void frmGrundlagen::closeEvent(QCloseEvent* e) {
-  // Every field typed into (or showing a proposal) is committed once; no row
-  // flow, no redisplay.
+  // A climate value typed is read as when it is left (a text that is no
+  // number stores 0 and takes its default, f i-z 0.8); every other field
+  // typed into (or showing a proposal) is committed once; no row flow, no
+  // redisplay.
+  flowPending_ = false;
+  for (QLineEdit* field : {txtHum, txtHumst, txtTenorm, txtTe0, txtGleinat})
+    if (binder_->pending(field)) binder_->commit(field);
   closing_ = true;
   flowPending_ = false;
   binder_->commitPending(true);
   binder_->setSuspended(true);
-  // The values the window shows for empty ones (f i-z 0.8) are the ones checked
-  // and calculated with, not the 0 of a text that was no number.
-  ApplyBasicsDefaults(session_, cboStation->count());
+  // Every store checked its values with the defaults; a deleted last zone
+  // gets the zone of all rooms back.
   MessageSink sink;
-  CheckBasics(session_, sink);
-  if (ApplyBasicsChange(session_, snapshot_)) shell_.ShowSummary();
+  CheckBasicsMessages(sink);
   shell_.AutosaveCheck();
   QWidget::closeEvent(e);
 }
@@ -330,9 +393,6 @@ bool frmGrundlagen::eventFilter(QObject* watched, QEvent* e) {
   } else if (e->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(e)->reason();
     if (w == txtDh) flowPending_ = reason == Qt::TabFocusReason && c_ < kMaxZone;
-    // The fields stored on every change validate when they are left.
-    const bool onChange = w == txtHum || w == txtHumst || w == txtTenorm || w == txtTe0 || w == txtGleinat;
-    if (onChange && reason != Qt::PopupFocusReason && !binder_->suspended()) validateAndShow();
   }
   return QWidget::eventFilter(watched, e);
 }
@@ -390,7 +450,8 @@ bool frmGrundlagen::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mo
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (plain || modifiers == Qt::KeypadModifier)) {
     // Enter in Te,Ref confirms a value carried over from another standard file.
     if (target == txtTenorm && session_.project.basics.TenormUnconfirmed) {
-      ConfirmDesignTemperature(session_.project.basics);
+      binder_->commit(txtTenorm);  // a typed value is stored (and confirmed) first
+      applyChange(edits::confirmDesignTemperature(cboStation->count()));
       validate();
       ShowBasics();
     }
@@ -448,11 +509,10 @@ void frmGrundlagen::goToRow(int row) {
 
 void frmGrundlagen::insertRow(bool validateAfter) {
   if (txtZon->hasFocus()) binder_->commit(txtZon);
-  const bool movesZones = HighestUsedZone(session_.project) >= c_;
-  if (!InsertZoneRow(session_.project, c_)) return;
-  // Rows in use took another zone number: the rooms' zones changed.
-  if (movesZones) MarkBasicsChanged(session_);
-  if (validateAfter) validate();
+  // Rows in use that take another zone number change the rooms' zones (the change's rule).
+  applyChange(edits::insertZoneRow(c_));
+  // The defaults wait for the next field committed.
+  if (validateAfter) validate(false);
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);
   txtZon->selectAll();
@@ -460,17 +520,17 @@ void frmGrundlagen::insertRow(bool validateAfter) {
 
 void frmGrundlagen::deleteRow(bool validateAfter) {
   if (txtZon->hasFocus()) binder_->commit(txtZon);
-  const bool movesZones = HighestUsedZone(session_.project) >= c_;
-  if (!DeleteZoneRow(session_.project, c_)) return;
-  if (movesZones) MarkBasicsChanged(session_);
-  if (validateAfter) validate();
+  applyChange(edits::deleteZoneRow(c_));
+  if (validateAfter) validate(false);
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);
   txtZon->selectAll();
 }
 
 void frmGrundlagen::moveRow(ZoneMove where) {
-  c_ = MoveZoneRow(session_.project, c_, where);
+  int row = c_;
+  applyChange(edits::moveZoneRow(c_, where, &row));
+  c_ = row;
   ShowZones();
   txtZon->setFocus(Qt::OtherFocusReason);
   txtZon->selectAll();

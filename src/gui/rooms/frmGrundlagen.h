@@ -1,7 +1,8 @@
 // frmGrundlagen ("Grundlagen" / "Bases"): reference station, shielding,
 // altitude, the climate and air values and the zone table of the project.
-// Every committed field is validated (CheckBasics), compared with the
-// fingerprint taken on activation and redisplayed. The zone table shows the
+// Every committed field is one change of the project document with its
+// defaults, check (CheckBasics) and results rule, and is redisplayed; undo
+// and redo in any window redisplay it. The zone table shows the
 // current row c in edit boxes, the ten rows before it and the three after it.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/project_document.h"
 #include "rooms/zone_table.h"
 
 class QComboBox;
@@ -20,7 +22,8 @@ class QGridLayout;
 
 namespace mirta {
 struct Session;
-}
+struct MessageSink;
+}  // namespace mirta
 
 namespace mirta::gui {
 
@@ -34,7 +37,7 @@ class frmGrundlagen final : public QWidget {
   explicit frmGrundlagen(Shell& shell, QWidget* parent = nullptr);
   ~frmGrundlagen() override;
 
-  // The activation step: captions, zone results, fingerprint, validation.
+  // The activation step: captions, zone results, defaults and validation.
   void activate();
   // The current zone row (1..150).
   int currentRow() const { return c_; }
@@ -126,10 +129,20 @@ class frmGrundlagen final : public QWidget {
   void buildLists();
 
   void afterCommit(QLineEdit* field, const CommitResult& result);
-  // Validation, change detection and the message lines.
-  void validateAndShow();
-  void showValidated(bool keptOld);
-  void validate(bool detectChange = true, bool showFailures = true);
+  // Validation and the message lines.
+  // withDefaults: the defaults too (every path but the row operations).
+  void validate(bool withDefaults = true);
+  // The messages of a check of the values as they are, without writing them.
+  void showCheck(bool showFailures = true);
+  void report(MessageSink& sink, bool showFailures);
+  // The defaults and the check as a change of the document (nothing where
+  // they hold already); the check's messages go to sink.
+  void CheckBasicsMessages(MessageSink& sink, bool withDefaults = true);
+  // Hands a change to the document; true when it changed the project.
+  bool applyChange(Change change);
+  void onDocumentNotice(const DocumentNotice& notice);
+  // The name of a field's change ("n50", "Zone 3: hr").
+  ChangeLabel fieldLabel(QLineEdit* field) const;
   // Defaults, scalars, zone rows and zone results.
   void ShowBasics();
   void ShowZones();
@@ -149,12 +162,14 @@ class frmGrundlagen final : public QWidget {
   FieldBinder* binder_ = nullptr;
   KeyPreview* keys_ = nullptr;
   int c_ = 1;
-  double snapshot_ = 0;
+  int listener_ = 0;
   int builtSprak_ = -1;
   std::vector<std::string> builtStations_;
   bool flowPending_ = false;  // txtDh left by Tab or Enter: the next row follows
   bool closing_ = false;
-  bool keptOldValue_ = false;  // a commit refused its value: say so after the validation
+  bool keptOldValue_ = false;
+  bool tenormTyped_ = false;  // Te,Ref typed into: leaving it confirms it  // a commit refused its value: say
+                              // so after the validation
   std::array<std::array<QLabel*, kColumns>, kTableRows> cells_{};
   std::array<QLabel*, kColumns> totals_{};
   std::array<QLabel*, kColumns> heads_{};

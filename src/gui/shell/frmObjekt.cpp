@@ -1,5 +1,6 @@
 #include "gui/shell/frmObjekt.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include "app/project_info.h"
+#include "document/edits_basics.h"
+#include "gui/ui/field_binding.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
@@ -32,7 +35,6 @@ void paintField(QLineEdit* field, bool focused) {
 frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
     : QWidget(parent), shell_(shell), session_(shell.session()) {
   setObjectName(QStringLiteral("frmObjekt"));
-  Project& project = session_.project;
   auto label = [this](const char* name) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(name));
@@ -61,9 +63,14 @@ frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
   cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
   // Loading: the user's own lines where the project has none, every text
-  // within its field's length, and the fingerprint of what is shown.
-  ApplyPartyDefaults(project, session_.settings);
-  CutObjToFields(project);
+  // within its field's length (a change only where that writes something).
+  shell_.document().apply(edits::applyPartyDefaults());
+  // Each line is stored when it is left, as one change named for its line.
+  binder_ = new FieldBinder(this, shell_.document(), shell_.decimalSeparator());
+  binder_->setEditContext([](QLineEdit* field, edits::Step write) {
+    return edits::projectInfoEdit(edits::projectInfoLineLabel(field->property("objIndex").toInt()),
+                                  std::move(write));
+  });
   QFont lucida(QStringLiteral("Lucida Console"));
   lucida.setStyleHint(QFont::TypeWriter);
   lucida.setPointSize(9);
@@ -73,16 +80,14 @@ frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
     field->setFont(lucida);
     // The length counts characters; Qt counts UTF-16 units, two for a
     // character beyond the Basic Multilingual Plane: never cut one in half.
-    const QString shown = qs(project.Obj[i]);
-    field->setMaxLength(std::max<int>(ObjFieldLength(i), static_cast<int>(shown.size())));
-    field->setText(shown);
+    field->setProperty("objIndex", i);
     field->installEventFilter(this);
+    binder_->bindText(field,
+                      [this, i]() -> std::string& { return session_.project.Obj[static_cast<size_t>(i)]; });
     paintField(field, false);
-    connect(field, &QLineEdit::textChanged, this,
-            [this, i](const QString& text) { session_.project.Obj[i] = ss(text); });
     txtObj[i] = field;
   }
-  fingerprint_ = ObjFingerprint(project);
+  showLines();
 
   auto* grid = new QGridLayout(this);
   int row = 0;
@@ -132,10 +137,38 @@ frmObjekt::frmObjekt(Shell& shell, QWidget* parent)
   keys_->setCancelButton(cmdExit);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   shell_.windowMemory().keep(this, QStringLiteral("frmObjekt"), Remember::Position);
+  // Undo and redo, here or in another window, show the lines they put back.
+  listener_ = shell_.document().subscribe([this](const DocumentNotice& notice) {
+    if (notice.kind == NoticeKind::Reset ||
+        ((notice.kind == NoticeKind::Undone || notice.kind == NoticeKind::Redone) &&
+         notice.touches(PartKind::ProjectInfo)))
+      showLines();
+  });
   activate();
 }
 
-frmObjekt::~frmObjekt() = default;
+frmObjekt::~frmObjekt() {
+  shell_.document().unsubscribe(listener_);
+  binder_->setSuspended(true);
+}
+
+void frmObjekt::showLines() {
+  for (int i : kObjFields) {
+    QLineEdit* field = txtObj[static_cast<size_t>(i)];
+    // The length counts characters; Qt counts UTF-16 units, two for a
+    // character beyond the Basic Multilingual Plane: never cut one in half.
+    const QString shown = qs(session_.project.Obj[static_cast<size_t>(i)]);
+    field->setMaxLength(std::max<int>(ObjFieldLength(i), static_cast<int>(shown.size())));
+    binder_->show(field);
+  }
+}
+
+void frmObjekt::closeEvent(QCloseEvent* e) {
+  // The line being typed is stored once; nothing typed is lost.
+  binder_->commitPending(true);
+  binder_->setSuspended(true);
+  QWidget::closeEvent(e);
+}
 
 void frmObjekt::activate() {
   const int sprak = session_.settings.Sprak;
@@ -170,7 +203,6 @@ bool frmObjekt::eventFilter(QObject* watched, QEvent* e) {
   } else if (field && e->type() == QEvent::FocusOut) {
     paintField(field, false);
     field->deselect();
-    if (ObjFingerprint(session_.project) != fingerprint_) session_.app.Modified = -1;
   }
   return QWidget::eventFilter(watched, e);
 }

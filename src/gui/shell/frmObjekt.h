@@ -1,6 +1,8 @@
 // frmObjekt ("Objekt"): the project information Obj(0..29) — object, client,
 // architect, author of the calculation and six remark lines. Architect and
 // author lines that are empty take the user's own lines from the settings.
+// Each line is stored through the project document when it is left; undo and
+// redo in any window show the lines they put back.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +19,7 @@ struct Session;
 
 namespace mirta::gui {
 
+class FieldBinder;
 class KeyPreview;
 class Shell;
 
@@ -54,12 +57,16 @@ class frmObjekt final : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   Shell& shell_;
   Session& session_;
+  void showLines();
+
   KeyPreview* keys_ = nullptr;
-  std::string fingerprint_;
+  FieldBinder* binder_ = nullptr;
+  int listener_ = 0;
 };
 
 }  // namespace mirta::gui
