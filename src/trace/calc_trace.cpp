@@ -1,0 +1,1 @@
+#include "trace/calc_trace.h"
