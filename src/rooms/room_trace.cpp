@@ -1,5 +1,7 @@
 #include "rooms/room_trace.h"
 
+#include <algorithm>
+
 #include "model/calc_method.h"
 #include "model/text.h"
 
@@ -83,8 +85,13 @@ void traceLine(trace::RoomTrace& t, const Room& room, int j, const Component& c,
     term.groundDepth = c.Zue;
     term.thetaOutside = t.Te0;
     if (ground.row >= 0) {
-      term.groundRow = static_cast<int>(t.standard.size());
-      t.standard.push_back({"fT,ann", "A.2.3", trimmed(ground.text), c.FTann});
+      const trace::StandardValue value{"fT,ann", "A.2.3", trimmed(ground.text), c.FTann};
+      auto same = [&](const trace::StandardValue& v) {
+        return v.section == value.section && v.row == value.row;
+      };
+      auto found = std::find_if(t.standard.begin(), t.standard.end(), same);
+      term.groundRow = static_cast<int>(found - t.standard.begin());
+      if (found == t.standard.end()) t.standard.push_back(value);
     }
   }
   term.Tj = line.Tj;

@@ -1,1 +1,0 @@
-#include "trace/calc_trace.h"
