@@ -30,7 +30,7 @@ enum class Place {
 };
 
 struct Input {
-  std::string symbol;  // e.g. "n50", "Ti"
+  const char* symbol = "";  // e.g. "n50", "Ti" (a literal)
   Place place = Place::Room;
   int index = 0;
   int line = 0;

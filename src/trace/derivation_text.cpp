@@ -38,22 +38,19 @@ class Writer {
 
   const char* t(const char* german, const char* french) const { return french_ ? french : german; }
 
+  void title(const std::string& text) { rows.push_back({DerivationRow::Kind::Title, text, {}, {}, {}, {}}); }
   void heading(const std::string& text) {
-    if (!lines.empty()) lines.emplace_back();
-    lines.push_back(text);
+    if (!rows.empty()) rows.push_back({DerivationRow::Kind::Blank, {}, {}, {}, {}, {}});
+    rows.push_back({DerivationRow::Kind::Heading, text, {}, {}, {}, {}});
   }
-  void note(const std::string& text) { lines.push_back("  " + text); }
+  void note(const std::string& text) { rows.push_back({DerivationRow::Kind::Note, text, {}, {}, {}, {}}); }
   // symbol = formula = value unit
   void step(const std::string& symbol, const std::string& formula, double value, int decimals,
             const std::string& unit) {
-    std::string line = "  " + pad(symbol, kSymbolWidth) + " = ";
-    if (!formula.empty()) line += pad(formula, kFormulaWidth) + " = ";
-    line += padLeft(fixed(value, decimals), kValueWidth);
-    if (!unit.empty()) line += " " + unit;
-    lines.push_back(line);
+    rows.push_back({DerivationRow::Kind::Step, {}, symbol, formula, fixed(value, decimals), unit});
   }
 
-  std::vector<std::string> lines;
+  std::vector<DerivationRow> rows;
 
  private:
   bool french_;
@@ -156,17 +153,17 @@ std::string orientationName(int orientation, bool french) {
   return (french ? kFrench : kGerman)[orientation];
 }
 
-std::vector<std::string> RoomDerivation(const TraceSink& sink, int r, bool french) {
+std::vector<DerivationRow> RoomDerivationRows(const TraceSink& sink, int r, bool french) {
   Writer w(french);
   auto it = sink.rooms.find(r);
   if (it == sink.rooms.end()) {
-    w.lines.push_back(std::string(w.t("Raum ", "Local ")) + std::to_string(r) +
-                      w.t(": nicht berechnet", " : non calculé"));
-    return w.lines;
+    w.title(std::string(w.t("Raum ", "Local ")) + std::to_string(r) +
+            w.t(": nicht berechnet", " : non calculé"));
+    return w.rows;
   }
   const RoomTrace& t = it->second;
-  w.lines.push_back(std::string(w.t("Herleitung Raum ", "Dérivation local ")) + std::to_string(r) +
-                    quoted(t.name) + ", Zone " + std::to_string(t.zone));
+  w.title(std::string(w.t("Herleitung Raum ", "Dérivation local ")) + std::to_string(r) + quoted(t.name) +
+          ", Zone " + std::to_string(t.zone));
   if (!sink.standardTitle.empty()) w.note(w.t("Normdaten: ", "Données normatives : ") + sink.standardTitle);
   messages(w, t.error, t.failure);
 
@@ -266,20 +263,19 @@ std::vector<std::string> RoomDerivation(const TraceSink& sink, int r, bool frenc
     for (const StandardValue& v : t.standard)
       w.note(pad(v.symbol, 8) + " " + pad(v.section, 7) + " " + pad(v.row, 30) + " → " + fixed(v.value, 3));
   }
-  return w.lines;
+  return w.rows;
 }
 
-std::vector<std::string> ZoneDerivation(const TraceSink& sink, int z, bool french) {
+std::vector<DerivationRow> ZoneDerivationRows(const TraceSink& sink, int z, bool french) {
   Writer w(french);
   auto it = sink.zones.find(z);
   if (it == sink.zones.end()) {
-    w.lines.push_back("Zone " + std::to_string(z) + w.t(": nicht berechnet", " : non calculée"));
-    return w.lines;
+    w.title("Zone " + std::to_string(z) + w.t(": nicht berechnet", " : non calculée"));
+    return w.rows;
   }
   const ZoneTrace& t = it->second;
-  w.lines.push_back(std::string(w.t("Herleitung Zone ", "Dérivation zone ")) + std::to_string(z) +
-                    quoted(t.name) + w.t(", Räume ", ", locaux ") + std::to_string(t.R1) + "–" +
-                    std::to_string(t.R2));
+  w.title(std::string(w.t("Herleitung Zone ", "Dérivation zone ")) + std::to_string(z) + quoted(t.name) +
+          w.t(", Räume ", ", locaux ") + std::to_string(t.R1) + "–" + std::to_string(t.R2));
   messages(w, sink.building.stop, sink.building.failure);
   w.heading(w.t("Summen der Räume", "Sommes des locaux"));
   w.step("Ar,z", "Σ Ar", t.Arz, 2, "m²");
@@ -339,18 +335,18 @@ std::vector<std::string> ZoneDerivation(const TraceSink& sink, int z, bool frenc
   w.step("qv,th,z", "Σ qv,th", t.Vvrz, 2, "m³/h");
   w.step("ΦV,z", "Σ qv,th · ρcp · ΔT", t.Qvz, 1, "W");
   w.step("ΦHL,z", "Σ ΦT,n + ΦV,z", t.Qhlz, 1, "W");
-  return w.lines;
+  return w.rows;
 }
 
-std::vector<std::string> BuildingDerivation(const TraceSink& sink, bool french) {
+std::vector<DerivationRow> BuildingDerivationRows(const TraceSink& sink, bool french) {
   Writer w(french);
   const BuildingTrace& b = sink.building;
-  w.lines.push_back(w.t("Herleitung Gebäude", "Dérivation bâtiment"));
+  w.title(w.t("Herleitung Gebäude", "Dérivation bâtiment"));
   if (!sink.standardTitle.empty()) w.note(w.t("Normdaten: ", "Données normatives : ") + sink.standardTitle);
   messages(w, b.stop, b.failure);
   if (!b.complete) {
     w.note(w.t("Keine Gebäudeheizlast", "Pas de puissance du bâtiment"));
-    return w.lines;
+    return w.rows;
   }
   w.heading(w.t("Zonen", "Zones"));
   w.note(pad("Zone", 7) + padLeft("ΦV,z", 12) + padLeft("ΦHL,z", 12));
@@ -369,12 +365,12 @@ std::vector<std::string> BuildingDerivation(const TraceSink& sink, bool french) 
          "ΦT,n + ΦV + ΦRH − Φgain = " + term(b.Qtn, 1) + " + " + term(b.Qvz, 1) + " + " + term(b.Qrh, 1) +
              " − " + term(b.Qgain, 1),
          b.Qhl, 1, "W");
-  return w.lines;
+  return w.rows;
 }
 
-std::vector<std::string> StandardValueList(const TraceSink& sink, bool french) {
+std::vector<DerivationRow> StandardValueRows(const TraceSink& sink, bool french) {
   Writer w(french);
-  w.lines.push_back(w.t("Werte aus den Normdaten", "Valeurs des données normatives"));
+  w.title(w.t("Werte aus den Normdaten", "Valeurs des données normatives"));
   w.note(sink.standardTitle);
   std::set<std::tuple<std::string, std::string, std::string>> seen;
   auto add = [&](const StandardValue& v) {
@@ -385,7 +381,47 @@ std::vector<std::string> StandardValueList(const TraceSink& sink, bool french) {
   for (const auto& [r, t] : sink.rooms)
     for (const StandardValue& v : t.standard) add(v);
   if (seen.empty()) w.note(w.t("keine", "aucune"));
-  return w.lines;
+  return w.rows;
+}
+
+std::vector<std::string> DerivationText(const std::vector<DerivationRow>& rows) {
+  std::vector<std::string> lines;
+  for (const DerivationRow& row : rows) {
+    switch (row.kind) {
+      case DerivationRow::Kind::Title:
+      case DerivationRow::Kind::Heading:
+        lines.push_back(row.text);
+        break;
+      case DerivationRow::Kind::Blank:
+        lines.emplace_back();
+        break;
+      case DerivationRow::Kind::Note:
+        lines.push_back("  " + row.text);
+        break;
+      case DerivationRow::Kind::Step: {
+        std::string line = "  " + pad(row.symbol, kSymbolWidth) + " = ";
+        if (!row.formula.empty()) line += pad(row.formula, kFormulaWidth) + " = ";
+        line += padLeft(row.value, kValueWidth);
+        if (!row.unit.empty()) line += " " + row.unit;
+        lines.push_back(line);
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> RoomDerivation(const TraceSink& sink, int r, bool french) {
+  return DerivationText(RoomDerivationRows(sink, r, french));
+}
+std::vector<std::string> ZoneDerivation(const TraceSink& sink, int z, bool french) {
+  return DerivationText(ZoneDerivationRows(sink, z, french));
+}
+std::vector<std::string> BuildingDerivation(const TraceSink& sink, bool french) {
+  return DerivationText(BuildingDerivationRows(sink, french));
+}
+std::vector<std::string> StandardValueList(const TraceSink& sink, bool french) {
+  return DerivationText(StandardValueRows(sink, french));
 }
 
 }  // namespace mirta::trace

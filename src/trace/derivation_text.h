@@ -11,6 +11,23 @@
 
 namespace mirta::trace {
 
+// One row of a derivation: a title, a heading, a note, an empty row or a
+// step "symbol = formula = value unit".
+struct DerivationRow {
+  enum class Kind { Title, Heading, Note, Step, Blank };
+  Kind kind = Kind::Note;
+  std::string text;  // title, heading, note
+  std::string symbol, formula, value, unit;
+};
+
+std::vector<DerivationRow> RoomDerivationRows(const TraceSink& sink, int r, bool french);
+std::vector<DerivationRow> ZoneDerivationRows(const TraceSink& sink, int z, bool french);
+std::vector<DerivationRow> BuildingDerivationRows(const TraceSink& sink, bool french);
+std::vector<DerivationRow> StandardValueRows(const TraceSink& sink, bool french);
+
+// The rows as text lines, the steps aligned in columns.
+std::vector<std::string> DerivationText(const std::vector<DerivationRow>& rows);
+
 // Lines of the derivation of room r; a single line saying so when the trace
 // holds no such room.
 std::vector<std::string> RoomDerivation(const TraceSink& sink, int r, bool french);
