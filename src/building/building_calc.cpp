@@ -96,8 +96,10 @@ class BuildingCalculation {
     const int last = std::min<int>(zn.R2, kMaxRoom);
     for (int r = first; r <= last; ++r) f(r, room(r));
   }
-  void calcRoom(int r, MessageSink& roomSink) {
-    NcalcRa(s_, r, roomSink, groundTable_, trace_);
+  // traced: the room's terms go to the trace (the last pass only: a room's
+  // trace holds the terms of its result).
+  void calcRoom(int r, MessageSink& roomSink, bool traced) {
+    NcalcRa(s_, r, roomSink, groundTable_, traced ? trace_ : nullptr);
     RoomMessages& m = messages_[static_cast<size_t>(r)];
     m.error = roomSink.error;
     m.warning = roomSink.warning;
@@ -166,7 +168,7 @@ class BuildingCalculation {
     for (int r = 1; r <= kMaxRoom; ++r) {
       if (!exists(room(r)) || room(r).RoomOk != 0) continue;
       MessageSink unseen;
-      NcalcRa(s_, r, unseen, groundTable_, trace_);
+      NcalcRa(s_, r, unseen, groundTable_);
     }
   }
 
@@ -261,7 +263,7 @@ class BuildingCalculation {
       zone(z).Dttau = 0;
       float h = 0;
       forRoomsOf(z, [&](int r, const Room& rm) {
-        if (exists(rm)) calcRoom(r, visible);
+        if (exists(rm)) calcRoom(r, visible, false);
         if (rm.Te < rm.Ti) h += rm.Qhrn / static_cast<float>(rm.Ti - rm.Te);
       });
       loss[static_cast<size_t>(z)] = calc::single(h);
@@ -302,7 +304,7 @@ class BuildingCalculation {
   void secondPass() {
     MessageSink quiet;
     for (int r = 1; r <= kMaxRoom; ++r)
-      if (exists(room(r))) calcRoom(r, quiet);
+      if (exists(room(r))) calcRoom(r, quiet, true);
   }
 
   // Every room must have calculated without error.

@@ -11,6 +11,7 @@
 #include "app/recalculate.h"
 #include "app/startup.h"
 #include "cli/commands.h"
+#include "rooms/room_calc.h"
 #include "trace/derivation_text.h"
 
 namespace mirta::cli {
@@ -126,6 +127,12 @@ int runExplain(const Args& args, const Folders& folders) {
   int code = kExitOk;
   switch (c.target) {
     case Target::Room:
+      // A building run that stopped before its last room pass: the room alone.
+      if (c.number >= 1 && c.number <= kMaxRoom && !sink.rooms.count(c.number) &&
+          session.project.rooms[static_cast<size_t>(c.number)].Qhr != 0) {
+        MessageSink roomSink;
+        NcalcRa(session, c.number, roomSink, &sink);
+      }
       if (c.number < 1 || c.number > kMaxRoom || !sink.rooms.count(c.number)) {
         std::cerr << (french ? "Local " : "Raum ") << c.number
                   << (french ? " : non calculé (vide)\n" : ": nicht berechnet (leer)\n");
