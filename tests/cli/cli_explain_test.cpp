@@ -98,4 +98,19 @@ TEST_F(CliExplain, ErrorsAndTheirExitCodes) {
   }
 }
 
+TEST_F(CliExplain, PrintAppendsTheDerivationToTheRoomsReport) {
+  const fs::path out = dir_ / "rooms.txt";
+  const CliRun run =
+      cli("print " + quoted(sample()) + " --text " + quoted(out) + " --part rooms --rooms 1-1 --explain");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string text = slurp(out);
+  const size_t appendix = text.find("HERLEITUNG");
+  ASSERT_NE(appendix, std::string::npos);
+  EXPECT_NE(text.find("Herleitung Raum 1", appendix), std::string::npos);
+  EXPECT_EQ(text.find("Herleitung Raum 2", appendix), std::string::npos) << "only the rooms of the range";
+  EXPECT_NE(text.find("Werte aus den Normdaten", appendix), std::string::npos);
+  EXPECT_EQ(cli("print " + quoted(sample()) + " --text " + quoted(out) + " --part components --explain").code,
+            2);
+}
+
 }  // namespace
