@@ -5,7 +5,7 @@
 
 namespace mirta {
 
-RecalcReport RecalculateAll(Session& session) {
+RecalcReport RecalculateAll(Session& session, trace::TraceSink* trace) {
   RecalcReport report;
   for (int i = 1; i <= kMaxComponent; ++i) {
     if (!session.project.components[static_cast<size_t>(i)].isDefined()) continue;
@@ -14,7 +14,7 @@ RecalcReport RecalculateAll(Session& session) {
     report.components.push_back({i, sink.error, sink.warning, sink.notices});
   }
   CheckBasics(session, report.basics);
-  report.result = NcalcGeb(session, report.building);
+  report.result = NcalcGeb(session, report.building, nullptr, trace);
   return report;
 }
 

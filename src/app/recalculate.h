@@ -26,6 +26,7 @@ struct RecalcReport {
   BuildingCalcResult result;
 };
 
-RecalcReport RecalculateAll(Session& session);
+// A trace, when given, receives the terms of the building calculation.
+RecalcReport RecalculateAll(Session& session, trace::TraceSink* trace = nullptr);
 
 }  // namespace mirta

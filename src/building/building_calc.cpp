@@ -5,6 +5,7 @@
 // the rooms' minimum air flows.
 
 #include "building/building_calc.h"
+#include "building/building_trace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,8 @@ struct Stop {
 
 class BuildingCalculation {
  public:
-  BuildingCalculation(Session& s, MessageSink& sink, MessageSink* roomEditor)
-      : s_(s), p_(s.project), b_(s.project.basics), sink_(sink), roomEditor_(roomEditor) {}
+  BuildingCalculation(Session& s, MessageSink& sink, MessageSink* roomEditor, trace::TraceSink* trace)
+      : s_(s), p_(s.project), b_(s.project.basics), sink_(sink), roomEditor_(roomEditor), trace_(trace) {}
 
   BuildingCalcResult run() {
     if (unsupportedStandard()) {
@@ -34,6 +35,7 @@ class BuildingCalculation {
       return result_;
     }
     b_.ResultsOk = 0;  // valid again only when the run ends with a heat load
+    if (trace_) beginBuildingTrace(*trace_, s_);
     const float previousQhl = p_.building.Qhl;
     messages_.assign(kMaxRoom + 1, {});
     try {
@@ -60,9 +62,11 @@ class BuildingCalculation {
       ListDeviations(s_);
       finish(previousQhl);
     } catch (const Stop& stop) {
+      if (trace_) trace_->building.stop = stop.message;
       sink_.setError(stop.message);
       result_.outcome = BuildingOutcome::Stopped;
     } catch (const CalcFault& f) {
+      if (trace_) trace_->building.failure = f.description;
       sink_.notify("Fehler " + f.description);
       b_.ResultsOk = 0;
       result_.outcome = BuildingOutcome::Failed;
@@ -92,8 +96,10 @@ class BuildingCalculation {
     const int last = std::min<int>(zn.R2, kMaxRoom);
     for (int r = first; r <= last; ++r) f(r, room(r));
   }
-  void calcRoom(int r, MessageSink& roomSink) {
-    NcalcRa(s_, r, roomSink, groundTable_);
+  // traced: the room's terms go to the trace (the last pass only: a room's
+  // trace holds the terms of its result).
+  void calcRoom(int r, MessageSink& roomSink, bool traced) {
+    NcalcRa(s_, r, roomSink, groundTable_, traced ? trace_ : nullptr);
     RoomMessages& m = messages_[static_cast<size_t>(r)];
     m.error = roomSink.error;
     m.warning = roomSink.warning;
@@ -188,6 +194,7 @@ class BuildingCalculation {
       zn.Vmecz = calc::single(vmec);
       zn.AnzRmez = static_cast<int16_t>(count);
       if (zn.Vsuz == 0) zn.Tsuz = 0;
+      if (trace_) traceZoneSums(trace_->zone(z), zn);
     }
   }
 
@@ -213,6 +220,8 @@ class BuildingCalculation {
     fiz_.assign(kMaxZone + 1, 1.0f);
     for (int z = 1; z <= zoneCount(); ++z)
       fiz_[static_cast<size_t>(z)] = zone(z).AnzRmez > 1 ? b_.Gleinat : 1.0f;
+    if (trace_)
+      for (int z = 1; z <= zoneCount(); ++z) trace_->zone(z).fiz = fiz_[static_cast<size_t>(z)];
   }
 
   // Leakage coefficient of each zone by its exposed facades and height.
@@ -231,6 +240,7 @@ class BuildingCalculation {
       int row = -1;
       if (zn.Anzfas == 0) {
         zn.Fqvz = 0;
+        if (trace_) traceLeakage(trace_->zone(z), zn, h, -1, -1);
         continue;
       }
       if (zn.Anzfas == 1)
@@ -240,6 +250,7 @@ class BuildingCalculation {
       else if (b_.Glage >= 1 && b_.Glage <= 3)
         row = 1 + b_.Glage;
       if (row >= 0) zn.Fqvz = kTable[row][column];  // no shielding class: the zone keeps its value
+      if (trace_) traceLeakage(trace_->zone(z), zn, h, row, row >= 0 ? column : -1);
     }
   }
 
@@ -252,7 +263,7 @@ class BuildingCalculation {
       zone(z).Dttau = 0;
       float h = 0;
       forRoomsOf(z, [&](int r, const Room& rm) {
-        if (exists(rm)) calcRoom(r, visible);
+        if (exists(rm)) calcRoom(r, visible, false);
         if (rm.Te < rm.Ti) h += rm.Qhrn / static_cast<float>(rm.Ti - rm.Te);
       });
       loss[static_cast<size_t>(z)] = calc::single(h);
@@ -285,6 +296,7 @@ class BuildingCalculation {
         default:
           zn.Dttau = 0;  // Austria: no correction; Tau keeps its value
       }
+      if (trace_) traceTimeConstant(trace_->zone(z), zn, h, sprak(), b_.ZoneCount);
     }
   }
 
@@ -292,7 +304,7 @@ class BuildingCalculation {
   void secondPass() {
     MessageSink quiet;
     for (int r = 1; r <= kMaxRoom; ++r)
-      if (exists(room(r))) calcRoom(r, quiet);
+      if (exists(room(r))) calcRoom(r, quiet, true);
   }
 
   // Every room must have calculated without error.
@@ -309,7 +321,7 @@ class BuildingCalculation {
       Zone& zn = zone(z);
       const float fiz = fiz_[static_cast<size_t>(z)];
       float qhl = 0, vvr = 0, qv = 0;
-      forRoomsOf(z, [&](int, const Room& rm) {
+      forRoomsOf(z, [&](int r, const Room& rm) {
         float q =
             rm.HasOpening == 1 ? MaxOf(rm.Vinf + rm.Vmecinf, fiz * rm.Vmin - rm.Vsu - rm.Vsuj) : rm.Vinf;
         float qth = q + rm.Vsufv + rm.Vsujfv;
@@ -317,11 +329,14 @@ class BuildingCalculation {
         vvr += qth;
         qv += qth * cp * dt;
         qhl += rm.lines[0].Qtn + qth * cp * dt;
+        if (trace_ && (exists(rm) || qth != 0 || rm.lines[0].Qtn != 0))
+          traceZoneRoom(trace_->zone(z), r, rm, q, qth, dt, cp);
       });
       zn.Qhlz = calc::single(qhl);
       zn.Vvrz = calc::single(vvr);
       zn.Qvz = calc::single(qv);
       zn.Nthz = zn.Vrz > 0 ? zn.Vvrz / zn.Vrz : 0.0f;
+      if (trace_) traceZoneVentilation(trace_->zone(z), zn, cp);
     }
   }
 
@@ -388,6 +403,7 @@ class BuildingCalculation {
     p_.building.Qhl = calc::single(t.lines[0].Qtn + zone(0).Qvz + t.Qrh - t.Qgain);
     const float qtn = t.lines[0].Qtn;
     t.Ftb = qtn > 0 ? calc::nearest16(static_cast<double>(100 * t.Qtb / qtn)) : int16_t{0};
+    if (trace_) traceHeatLoad(*trace_, p_, zoneCount());
   }
 
   // Envelope areas of the building by orientation, in total and per zone.
@@ -492,6 +508,7 @@ class BuildingCalculation {
   Basics& b_;
   MessageSink& sink_;
   MessageSink* roomEditor_;
+  trace::TraceSink* trace_;
   MessageSink firstPassSink_;
   GroundTable groundTable_ = ReadGroundTable(s_.Stdrd);
   std::vector<float> fiz_;
@@ -501,8 +518,9 @@ class BuildingCalculation {
 
 }  // namespace
 
-BuildingCalcResult NcalcGeb(Session& session, MessageSink& sink, MessageSink* roomEditor) {
-  return BuildingCalculation(session, sink, roomEditor).run();
+BuildingCalcResult NcalcGeb(Session& session, MessageSink& sink, MessageSink* roomEditor,
+                            trace::TraceSink* trace) {
+  return BuildingCalculation(session, sink, roomEditor, trace).run();
 }
 
 void ListDeviations(Session& session) {

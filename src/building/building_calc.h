@@ -10,6 +10,7 @@
 
 #include "model/messages.h"
 #include "model/project.h"
+#include "trace/calc_trace.h"
 
 namespace mirta {
 
@@ -43,8 +44,11 @@ struct BuildingCalcResult {
 // of the input checks (components, basics, zone assignment, rooms, air
 // balance; it is cleared when the run ends with a heat load); run-time
 // failures become notices. roomEditor, when given, receives
-// the messages of the first room pass as the room editor's lines would.
-BuildingCalcResult NcalcGeb(Session& session, MessageSink& sink, MessageSink* roomEditor = nullptr);
+// the messages of the first room pass as the room editor's lines would. A
+// trace, when given, receives the terms of every room (of its last pass), of
+// every zone and of the building.
+BuildingCalcResult NcalcGeb(Session& session, MessageSink& sink, MessageSink* roomEditor = nullptr,
+                            trace::TraceSink* trace = nullptr);
 
 // Deviation texts (entries 0..6 of Abwei) listing where the project departs
 // from the given standard.

@@ -23,7 +23,7 @@ namespace mirta::cli {
 
 const char* const kPrintHelp =
     "usage: mirta54-cli print FILE.dh (--pdf OUT.pdf | --text OUT.txt) [--part PART] [--rooms A-B] "
-    "[--components A-B] [--lint]\n"
+    "[--components A-B] [--lint] [--explain]\n"
     "Prints the reports of a project with the settings (fonts, margins, address) of the program\n"
     "folder. A part the print dialog would refuse is refused with the dialog's reasons.\n"
     "  --pdf OUT.pdf        print into a PDF file (no half file is left behind on an error)\n"
@@ -32,6 +32,8 @@ const char* const kPrintHelp =
     "  --rooms A-B          the rooms A to B of the rooms report (default 1-5000)\n"
     "  --components A-B     the components A to B of the components report (default 1-150)\n"
     "  --lint               a page of plausibility findings after the title page (part all or title)\n"
+    "  --explain            the rooms report ends with the derivation of each room and the values\n"
+    "                       taken from the standard data (part all or rooms)\n"
     "exit codes: 0 printed, 1 a file could not be read or written, 2 wrong usage,\n"
     "            3 the print was refused (the reasons on standard error)\n";
 
@@ -46,6 +48,7 @@ struct PrintOptions {
   Part part = Part::All;
   reports::PrintRanges ranges{1, kMaxComponent, 1, kMaxRoom};
   bool lint = false;
+  bool explain = false;
 };
 
 // "A-B" with whole numbers below 32000, A not above B (a range the print
@@ -107,6 +110,8 @@ std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
       }
     } else if (a == "--lint") {
       o.lint = true;
+    } else if (a == "--explain") {
+      o.explain = true;
     } else if (!a.empty() && a[0] == '-') {
       problem = "unknown option " + a;
       return std::nullopt;
@@ -123,6 +128,8 @@ std::optional<PrintOptions> parse(const Args& args, std::string& problem) {
     problem = "give either --pdf or --text";
   else if (o.lint && o.part != Part::All && o.part != Part::Title)
     problem = "--lint prints after the title page: --part all or title";
+  else if (o.explain && o.part != Part::All && o.part != Part::Rooms)
+    problem = "--explain prints after the rooms: --part all or rooms";
   if (!problem.empty()) return std::nullopt;
   return o;
 }
@@ -224,10 +231,12 @@ int runPrint(const Args& args, const Folders& folders) {
       reports::RecordingPrinter printer;
       reports::ReportJob job(printer, s, ranges, stamp);
       job.withFindings = o.lint;
+      job.withDerivation = o.explain;
       return printText(s, job, printer, o);
     }
     return printPdf(s, o.pdf, ranges, stamp, [&o](reports::ReportJob& job) {
       job.withFindings = o.lint;
+      job.withDerivation = o.explain;
       runReports(job, o.part);
     });
   } catch (const reports::PrintError& e) {

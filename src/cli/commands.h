@@ -42,6 +42,7 @@ int runConvert(const Args& args, const Folders& folders);
 int runPrint(const Args& args, const Folders& folders);
 int runExport(const Args& args, const Folders& folders);
 int runCompare(const Args& args, const Folders& folders);
+int runExplain(const Args& args, const Folders& folders);
 
 extern const char* const kCalcHelp;
 extern const char* const kCheckHelp;
@@ -49,6 +50,7 @@ extern const char* const kConvertHelp;
 extern const char* const kPrintHelp;
 extern const char* const kExportHelp;
 extern const char* const kCompareHelp;
+extern const char* const kExplainHelp;
 
 // A usage error of a command: the problem (when given), its usage line and a
 // hint to --help on standard error; returns kExitUsage.

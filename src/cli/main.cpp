@@ -73,6 +73,7 @@ const Command kCommands[] = {
     {"check", runCheck, kCheckHelp},       {"calc", runCalc, kCalcHelp},
     {"convert", runConvert, kConvertHelp}, {"print", runPrint, kPrintHelp},
     {"export", runExport, kExportHelp},    {"compare", runCompare, kCompareHelp},
+    {"explain", runExplain, kExplainHelp},
 };
 
 const Command* findCommand(const std::string& name) {

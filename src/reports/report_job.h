@@ -62,6 +62,9 @@ class ReportJob {
   // The title report prints the page of plausibility findings after its
   // title page (the print dialog's check box, print --lint).
   bool withFindings = false;
+  // The rooms report ends with the derivation of each of its rooms (the print
+  // dialog's check box, print --explain).
+  bool withDerivation = false;
   int16_t PartNo = 1;
   int16_t PageNo = 1;
 

@@ -14,6 +14,9 @@ void PrintCatalog(ReportJob& job);     // material catalog
 // The page(s) of plausibility findings, from a new page on, numbered on in the
 // current part; the title report prints it after its title page.
 void PrintFindingsPages(ReportJob& job);
+// The appendix of the rooms report: the derivation of each room of the range
+// and the values taken from the standard data (ReportJob::withDerivation).
+void PrintDerivationAppendix(ReportJob& job);
 // Title page, components and rooms as one print job.
 void PrintAllParts(ReportJob& job);
 

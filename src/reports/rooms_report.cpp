@@ -56,7 +56,10 @@ void RoomsReport::run() {
   legend();
   for (int r = ranges.Ranfa; r <= ranges.Rende; ++r)
     if (p_.rooms[r].Qhr != 0) room(r);
-  j_.ReportTrailer();
+  if (j_.withDerivation)
+    PrintDerivationAppendix(j_);  // ends with the trailer
+  else
+    j_.ReportTrailer();
 }
 
 void RoomsReport::legend() {

@@ -10,6 +10,7 @@
 #include "model/calc_method.h"
 #include "model/numeric.h"
 #include "rooms/calc_fault.h"
+#include "rooms/room_trace.h"
 
 namespace mirta {
 
@@ -26,8 +27,14 @@ bool windowUndefined(const Component& c, float bw, float hw) {
 // One run of the room calculation; the steps share these values.
 class RoomCalculation {
  public:
-  RoomCalculation(Session& s, int r, MessageSink& sink, const GroundTable& table)
-      : s_(s), p_(s.project), room_(p_.rooms[static_cast<size_t>(r)]), r_(r), sink_(sink), table_(table) {}
+  RoomCalculation(Session& s, int r, MessageSink& sink, const GroundTable& table, trace::TraceSink* trace)
+      : s_(s),
+        p_(s.project),
+        room_(p_.rooms[static_cast<size_t>(r)]),
+        r_(r),
+        sink_(sink),
+        table_(table),
+        t_(trace ? &beginRoomTrace(*trace, s, r) : nullptr) {}
 
   RoomCalcInfo run() {
     try {
@@ -40,6 +47,7 @@ class RoomCalculation {
     }
     try {
       linePass();
+      if (t_) t_->linesComplete = true;
     } catch (const CalcFault& f) {
       reportFault(f);  // ends the line pass only
     }
@@ -54,6 +62,7 @@ class RoomCalculation {
     } catch (const CalcFault& f) {
       return failed(f);
     }
+    if (t_) endRoomTrace(*t_, room_, sink_);
     return info_;
   }
 
@@ -65,12 +74,14 @@ class RoomCalculation {
   }
   void warning(const std::string& text) { sink_.addWarning(text); }
   void reportFault(const CalcFault& f) {
+    if (t_) t_->failure = f.description;
     sink_.notify("Fehler " + f.description);
     room_.RoomOk = 0;
     info_.failed = true;
   }
   RoomCalcInfo failed(const CalcFault& f) {
     reportFault(f);
+    if (t_) endRoomTrace(*t_, room_, sink_);
     return info_;
   }
   Zone& zone() { return p_.zones[static_cast<size_t>(calc::index(room_.RoomZone, 0, kMaxZone))]; }
@@ -108,6 +119,7 @@ class RoomCalculation {
   void externalTemperature() {
     const Basics& b = p_.basics;
     room_.Te = calc::nearest16(static_cast<double>(b.Tenorm + b.Dthum + zone().Dttau));
+    if (t_) traceTemperatures(*t_, s_, room_, zone());
   }
 
   // Floor area and volume from the up to three dimension sets of the room.
@@ -125,6 +137,7 @@ class RoomCalculation {
     if (room_.Ar < 0.1f || room_.Vr < 1 || room_.Ar > 99000 || room_.Vr > 990000)
       error(" Bodenfläche oder Volumen unzulässig", " Surface du sol ou volume inadmissible");
     if (p_.basics.BasicsOk == 0) error(" Grundlagen inkorrekt", " Bases incorrectes");
+    if (t_) traceGeometry(*t_, room_);
   }
 
   // The line pass: bookkeeping, transmission per line, area sums, thermal
@@ -190,6 +203,7 @@ class RoomCalculation {
       if (line.Fc > 0.15f) line.Fc = 0.15f;
       if (line.Fc < 0) line.Fc = 0;
       lineTransmission(line, c, A);
+      if (t_) traceLine(*t_, room_, j, c, A, FUW(c, line.Lt, line.Bh), groundLine(c));
       total.Qt = calc::single(total.Qt + line.Qt);
       total.Qtn = calc::single(total.Qtn + line.Qtn);
     }
@@ -271,6 +285,7 @@ class RoomCalculation {
     room_.Qtb = calc::single(qtb);
     const float qtn = room_.lines[0].Qtn;
     room_.Ftb = qtn > 0 ? calc::nearest16(static_cast<double>(100 * room_.Qtb / qtn)) : int16_t{0};
+    if (t_) traceBridges(*t_, room_);
   }
 
   // Heat loss through the floor lines, scaled to the room's floor area when
@@ -284,6 +299,7 @@ class RoomCalculation {
     }
     if (room_.AoriR[10] > room_.Ar && room_.AoriR[10] > 0) qar = qar * room_.Ar / room_.AoriR[10];
     room_.Qar = calc::single(qar);
+    if (t_) t_->floorArea = room_.AoriR[10], t_->Qar = room_.Qar;
   }
 
   // Warnings about the lines: thermal bridge supplements where the country
@@ -317,11 +333,13 @@ class RoomCalculation {
       vinf = 0.05f * room_.Vr;
     }
     room_.Vinf = calc::single(vinf);
+    if (t_) traceInfiltration(*t_, s_, room_, z);
   }
 
   // Minimum external air flow from the minimum air change rate (default
   // by country) and the room volume.
   void minimumAirFlow() {
+    if (t_) t_->nminDefault = room_.Vda == 0;
     if (room_.Vda == 0) room_.Vda = (sprak() == 2 || sprak() == 3) ? 0.5f : 0.3f;
     if (room_.Vda > 2 || room_.Vda < 0.1f) warning(" nmin?  ");
     room_.Vmin = calc::single(room_.Vda * room_.Vr);
@@ -365,6 +383,7 @@ class RoomCalculation {
     float q = opening ? MaxOf(room_.Vinf + room_.Vmecinf, room_.Vmin - room_.Vsu - room_.Vsuj) : room_.Vinf;
     room_.Vvr = calc::single(q + room_.Vsufv + room_.Vsujfv);
     room_.Qvr = calc::single(room_.Vvr * p_.basics.Cpvol * innerDifference(room_.Te));
+    if (t_) traceVentilation(*t_, s_, room_, zone(), q);
   }
 
   // Room result (EN 12831-1): transmission plus ventilation plus the
@@ -376,6 +395,7 @@ class RoomCalculation {
     room_.Qhrn = calc::single(room_.lines[0].Qtn + room_.Qvr + room_.Qrh - room_.Qgain);
     room_.QhrAr = room_.Ar > 0 ? calc::nearest16(static_cast<double>(room_.Qhr / room_.Ar)) : int16_t{0};
     room_.Nth = room_.Vr > 0 ? calc::divide(room_.Vvr, room_.Vr) : 0.0f;
+    if (t_) traceResult(*t_, room_);
   }
 
   Session& s_;
@@ -384,20 +404,31 @@ class RoomCalculation {
   int r_;
   MessageSink& sink_;
   const GroundTable& table_;
+  trace::RoomTrace* t_;
   RoomCalcInfo info_;
+
+  // The row of the ground table a ground component reads, for the trace.
+  GroundLine groundLine(const Component& c) const {
+    if (methodOf(c) != CalcMethod::Ground || c.B == 0) return {};
+    const int row = GroundRow(table_, c.Zue);
+    if (row < 0 || table_.firstLine < 0) return {};
+    const size_t at = static_cast<size_t>(table_.firstLine + row);
+    return {row, at < s_.Stdrd.size() ? s_.Stdrd[at] : std::string()};
+  }
 };
 
 }  // namespace
 
-RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, const GroundTable& groundTable) {
+RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, const GroundTable& groundTable,
+                     trace::TraceSink* trace) {
   if (r < 1 || r > kMaxRoom) return {};
-  return RoomCalculation(session, r, sink, groundTable).run();
+  return RoomCalculation(session, r, sink, groundTable, trace).run();
 }
 
-RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink) {
+RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, trace::TraceSink* trace) {
   if (r < 1 || r > kMaxRoom) return {};
   GroundTable table = ReadGroundTable(session.Stdrd);
-  return RoomCalculation(session, r, sink, table).run();
+  return RoomCalculation(session, r, sink, table, trace).run();
 }
 
 float FFF(const Component& c, float bw, float hw) {

@@ -8,6 +8,7 @@
 #include "model/messages.h"
 #include "model/project.h"
 #include "rooms/standard_tables.h"
+#include "trace/calc_trace.h"
 
 namespace mirta {
 
@@ -21,12 +22,14 @@ struct RoomCalcInfo {
 // Calculates room r (1..5000) of the session's project. The sink's error and
 // warning lines are cleared first and receive the room's messages; a run-time
 // failure adds the notice "Fehler " + description. Success is RoomOk[r] = -1.
-// Room numbers outside 1..5000 do nothing.
-RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink);
+// Room numbers outside 1..5000 do nothing. A trace, when given, receives the
+// room's terms as they are computed.
+RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, trace::TraceSink* trace = nullptr);
 
 // The same with the ground table already read from the standard text (the
 // building calculation reads it once for all rooms).
-RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, const GroundTable& groundTable);
+RoomCalcInfo NcalcRa(Session& session, int r, MessageSink& sink, const GroundTable& groundTable,
+                     trace::TraceSink* trace = nullptr);
 
 // U (W/m2K) of a window line of width bw and height hw made of component c.
 float FUW(const Component& c, float bw, float hw);

@@ -60,6 +60,7 @@ GroundTable ReadGroundTable(const std::vector<std::string>& stdrd) {
   GroundTable table;
   int key = findSectionLine(stdrd, "A.2.3");
   if (key < 0) return table;
+  table.firstLine = key + 2;
   const int last = std::min(kLastLine, static_cast<int>(stdrd.size()) - 1);
   for (int k = key + 2; k <= last && !isEndRow(stdrd[static_cast<size_t>(k)]); ++k) {
     if (static_cast<int>(table.depth.size()) == GroundTable::kMaxRows) {
@@ -73,10 +74,15 @@ GroundTable ReadGroundTable(const std::vector<std::string>& stdrd) {
   return table;
 }
 
-float GroundFactor(const GroundTable& table, float z) {
+int GroundRow(const GroundTable& table, float z) {
   for (size_t i = 0; i < table.depth.size(); ++i)
-    if (table.depth[i] >= z) return table.factor[i];
-  return 0;
+    if (table.depth[i] >= z) return static_cast<int>(i);
+  return -1;
+}
+
+float GroundFactor(const GroundTable& table, float z) {
+  const int i = GroundRow(table, z);
+  return i < 0 ? 0.0f : table.factor[static_cast<size_t>(i)];
 }
 
 }  // namespace mirta

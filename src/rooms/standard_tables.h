@@ -37,11 +37,14 @@ struct GroundTable {
   std::vector<float> depth;
   std::vector<float> factor;
   bool tooManyRows = false;  // more than 8 rows: the room calculation fails on reading it
+  int firstLine = -1;        // index in the standard text of the first row, -1 = no table
 };
 
 GroundTable ReadGroundTable(const std::vector<std::string>& stdrd);
 
 // Factor of the first row whose depth limit is at least z; 0 when none.
 float GroundFactor(const GroundTable& table, float z);
+// Index of that row; -1 when none.
+int GroundRow(const GroundTable& table, float z);
 
 }  // namespace mirta
