@@ -28,6 +28,9 @@ void calculate(Session& s, int n, const ComponentCalc& calc) {
 void keepWhereSavedSame(Session& s, int n, const std::function<void()>& step) {
   const Component before = component(s, n);
   step();
+  // A component that is not saved yet (no designation, no value) keeps what
+  // was typed into it: the file says nothing about it, the window does.
+  if (!before.isDefined() || !component(s, n).isDefined()) return;
   if (SavedComponentText(n, component(s, n)) == SavedComponentText(n, before)) component(s, n) = before;
 }
 

@@ -220,6 +220,22 @@ TEST(ComponentFieldEdit, TheFieldsOwnRuleApplies) {
   EXPECT_EQ(f.comp(n).B, 1.0f);
 }
 
+// A value typed into a component that has no designation and no value yet is
+// kept (the file does not hold the component yet, the window shows the value):
+// the layer code typed first must not vanish.
+TEST(ComponentFieldEdit, AValueTypedIntoANewComponentIsKept) {
+  Fixture f;
+  ProjectDocument doc(*f.s);
+  const int n = f.spare;
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(doc.apply(edits::componentFieldEdit(n, {edits::ComponentField::Code, 1}, [n](Session& s) {
+    s.project.components[static_cast<size_t>(n)].Co[1][0] = 5;
+  })));
+  EXPECT_EQ(f.comp(n).Co[1][0], 5);
+  doc.undo();
+  EXPECT_EQ(f.comp(n).Co[1][0], 0);
+}
+
 // Opening or calculating a component whose saved values are current changes
 // nothing: the project stays unmodified and the history empty.
 TEST(ComponentOpening, IsNoChangeOnASavedComponent) {
