@@ -17,6 +17,7 @@
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_memory.h"
 #include "model/project.h"
@@ -35,9 +36,7 @@ QFont fixedFont() {
 
 void paintDeviation(QLabel* label, const DeviationLabel& d) {
   label->setText(qs(d.text));
-  label->setStyleSheet(d.coloured
-                           ? QStringLiteral("QLabel { background-color: rgb(255, 192, 128); color: black; }")
-                           : QString());
+  label->setStyleSheet(d.coloured ? styles::warningBackground() : QString());
 }
 
 }  // namespace

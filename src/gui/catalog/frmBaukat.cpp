@@ -22,6 +22,7 @@
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
 #include "model/numeric.h"
@@ -402,8 +403,7 @@ void frmBaukat::openCatalogB() {
 void frmBaukat::enableTakeOver(bool enabled) {
   for (QLineEdit* e : {txtCoBvon, txtCoBbis, txtCoAvon}) {
     e->setEnabled(enabled);
-    e->setStyleSheet(enabled ? QStringLiteral("QLineEdit { background-color: white; }")
-                             : QStringLiteral("QLineEdit { background-color: rgb(224, 224, 224); }"));
+    e->setStyleSheet(enabled ? styles::openField() : styles::lockedGreyField());
   }
 }
 

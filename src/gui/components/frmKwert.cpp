@@ -21,6 +21,7 @@
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
 #include "gui/ui/window_memory.h"
@@ -535,7 +536,7 @@ void frmKwert::designationTyped(const QString& typed) {
   txtBauteilbez->setCursorPosition(std::max(position, 0));
   lblMeld->setText(
       lang(session_.settings.Sprak, " Zeichen %1 nicht erlaubt", " Caractère %1 non admis").arg(qs(bad)));
-  lblMeld->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 0, 0); color: black; }"));
+  lblMeld->setStyleSheet(styles::errorBackground());
 }
 
 }  // namespace mirta::gui

@@ -23,6 +23,7 @@
 #include "gui/ui/field_binding.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/widget_fit.h"
 #include "gui/ui/window_manager.h"
@@ -36,8 +37,6 @@
 namespace mirta::gui {
 
 namespace {
-
-const char* const kCyan = "QLineEdit, QPushButton { background-color: cyan; }";
 
 void setShown(QWidget* w, bool on) {
   if (w) w->setVisible(on);
@@ -208,8 +207,7 @@ void frmKwert::display() {
   lblK->setText(qs(g.valueCaption));
   txtK->setReadOnly(!g.valueEditable);
   txtK->setFocusPolicy(g.valueEditable ? Qt::StrongFocus : Qt::NoFocus);
-  txtK->setStyleSheet(g.valueEditable ? QString()
-                                      : QStringLiteral("QLineEdit { background: palette(window); }"));
+  txtK->setStyleSheet(g.valueEditable ? QString() : styles::lockedField());
   for (QWidget* w : {txtLbo, txtBbo, txtPeri, txtWall}) setFieldShown(w, g.groundFloor);
   setFieldShown(txtDeqb, g.groundWall);
   for (QWidget* w : {txtDrand, txtDn, txtRn}) setFieldShown(w, g.groundEdge);
@@ -287,7 +285,7 @@ void frmKwert::afterCommit(QLineEdit* field, const CommitResult& result) {
     lblMeld->setText(field == txtAnzglas ? lang(session_.settings.Sprak, " ng: 0 bis 99", " ng: 0 à 99")
                                          : lang(session_.settings.Sprak, " Zahl zu gross, alter Wert bleibt",
                                                 " Nombre trop grand, ancienne valeur gardée"));
-    lblMeld->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 0, 0); color: black; }"));
+    lblMeld->setStyleSheet(styles::errorBackground());
   }
 }
 
@@ -381,9 +379,7 @@ bool frmKwert::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-void frmKwert::setCyan(QWidget* w, bool on) {
-  if (w) w->setStyleSheet(on ? QString::fromLatin1(kCyan) : QString());
-}
+void frmKwert::setCyan(QWidget* w, bool on) { styles::paintFocus(w, on); }
 
 void frmKwert::focusChanged(QWidget* old, QWidget* now) {
   if (closing_) return;

@@ -24,6 +24,7 @@
 #include "gui/ui/message_lines.h"
 #include "gui/ui/print_progress.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/widget_fit.h"
 #include "model/numeric.h"
 #include "model/project.h"
@@ -43,7 +44,7 @@ QString tr2(bool french, const char* german, const char* fr) {
 void setError(QLabel* label, const QString& text) {
   label->setText(text);
   label->setAutoFillBackground(!text.isEmpty());
-  label->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("background-color: rgb(255, 0, 0);"));
+  label->setStyleSheet(text.isEmpty() ? QString() : styles::errorBackground());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gui/ui/field_binding.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
 #include "lookup/lookup_lists.h"
@@ -29,18 +30,7 @@ namespace mirta::gui {
 
 namespace {
 
-void setCyan(QWidget* w, bool on) {
-  // The designation's box is painted through its palette: a style sheet on
-  // the combo box makes its list crash when it opens (Alt+Down, F4).
-  if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    QLineEdit* edit = combo->lineEdit();
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, on ? QColor(Qt::cyan) : combo->palette().color(QPalette::Base));
-    edit->setPalette(pal);
-    return;
-  }
-  w->setStyleSheet(on ? QStringLiteral("background-color: cyan;") : QString());
-}
+void setCyan(QWidget* w, bool on) { styles::paintFocus(w, on); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "gui/ui/field_binding.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "model/numeric.h"
 #include "model/text.h"
@@ -46,7 +47,7 @@ void setTip(QWidget* w, const std::string& tip) {
 void setWarningColour(QLabel* l, bool warn) {
   if (l->property("warn").toBool() == warn) return;
   l->setProperty("warn", warn);
-  l->setStyleSheet(warn ? QStringLiteral("QLabel { background-color: rgb(255, 192, 128); }") : QString());
+  l->setStyleSheet(warn ? styles::warningBackground() : QString());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/ui/key_preview.h"
 #include "gui/ui/message_lines.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_memory.h"
 #include "model/project.h"
@@ -26,7 +27,7 @@ namespace {
 
 void paintField(QLineEdit* field, bool focused) {
   QPalette p = field->palette();
-  p.setColor(QPalette::Base, focused ? QColor(Qt::cyan) : QColor(Qt::white));
+  p.setColor(QPalette::Base, focused ? styles::kFocusCyan : QColor(Qt::white));
   field->setPalette(p);
 }
 

@@ -15,6 +15,7 @@
 #include "app/import_gbxml.h"
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "gui/ui/window_manager.h"
 #include "gui/ui/window_memory.h"
@@ -53,7 +54,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text = QString()
   return l;
 }
 
-void setRed(QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); }")); }
+void setRed(QLabel* l) { l->setStyleSheet(styles::redText()); }
 
 bool anyComponent(const Project& project) {
   for (int i = 1; i <= kMaxComponent; ++i)

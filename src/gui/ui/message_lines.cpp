@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "gui/ui/dialogs.h"
+#include "gui/ui/styles.h"
 #include "gui/ui/text_qt.h"
 #include "model/messages.h"
 
@@ -10,10 +11,10 @@ namespace mirta::gui {
 
 namespace {
 
-QLabel* makeLine(QWidget* parent, const char* name, const char* colour) {
+QLabel* makeLine(QWidget* parent, const char* name, const QString& style) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setProperty("lineColour", QString::fromLatin1(colour));
+  label->setProperty("lineStyle", style);
   label->setWordWrap(true);
   label->setMinimumHeight(label->fontMetrics().height() + 6);
   label->setMargin(2);
@@ -21,17 +22,13 @@ QLabel* makeLine(QWidget* parent, const char* name, const char* colour) {
 }
 
 void paint(QLabel* label) {
-  const QString colour = label->property("lineColour").toString();
-  if (label->text().isEmpty())
-    label->setStyleSheet(QString());
-  else
-    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; }").arg(colour));
+  label->setStyleSheet(label->text().isEmpty() ? QString() : label->property("lineStyle").toString());
 }
 
 }  // namespace
 
-QLabel* makeErrorLine(QWidget* parent) { return makeLine(parent, "lblMeld", "rgb(255, 0, 0)"); }
-QLabel* makeWarningLine(QWidget* parent) { return makeLine(parent, "lblMelo", "rgb(255, 192, 128)"); }
+QLabel* makeErrorLine(QWidget* parent) { return makeLine(parent, "lblMeld", styles::errorBackground()); }
+QLabel* makeWarningLine(QWidget* parent) { return makeLine(parent, "lblMelo", styles::warningBackground()); }
 
 QLabel* makeHelpLine(QWidget* parent) {
   auto* label = new QLabel(parent);

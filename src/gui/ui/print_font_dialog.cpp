@@ -1,4 +1,5 @@
 #include "gui/ui/print_font_dialog.h"
+#include "gui/ui/styles.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ PrintFontDialog::PrintFontDialog(const FontRequest& request, QWidget* parent) : 
   lblNote->setObjectName(QStringLiteral("lblNote"));
   lblNote->setWordWrap(true);
   lblNote->setVisible(!request.note.isEmpty());
-  lblNote->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 128); padding: 4px;"));
+  lblNote->setStyleSheet(styles::warningBackground() + QStringLiteral(" QLabel { padding: 4px; }"));
 
   auto* lbFamily = new QLabel(tr2(sprak, "&Schrift", "&Police"), this);
   lstFamily = new QListWidget(this);
