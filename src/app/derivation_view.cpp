@@ -54,18 +54,18 @@ DerivationView DeriveForRoom(const Session& session, int r, DerivationScope scop
         return v;
       }
       NcalcGeb(copy, messages, nullptr, &sink);
-      if (sink.zones.count(room.RoomZone))
+      if (sink.zones.count(room.RoomZone)) {
         v.lines = trace::ZoneDerivation(sink, room.RoomZone, fr);
-      else
+      } else {  // the building run stopped before the zone: its message says why
         v.lines.push_back(fr ? "Zone " + std::to_string(room.RoomZone) + " : non calculée"
                              : "Zone " + std::to_string(room.RoomZone) + ": nicht berechnet");
-      addMessages(v.lines, messages);
+        addMessages(v.lines, messages);
+      }
       return v;
     case DerivationScope::Building:
       v.title = fr ? "Bâtiment" : "Gebäude";
       NcalcGeb(copy, messages, nullptr, &sink);
-      v.lines = trace::BuildingDerivation(sink, fr);
-      addMessages(v.lines, messages);
+      v.lines = trace::BuildingDerivation(sink, fr);  // with the message of a stop
       return v;
   }
   return v;

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "gui/rooms/frmRaum.h"
+#include "rooms/basics.h"
 #include "test_shell.h"
 
 using namespace mirta;
@@ -27,10 +28,14 @@ using mirta::gui::testing::TestShell;
 
 namespace {
 
-// The small house: zones KG 1..9, EG 10..19, OG 20..29; rooms 1, 2, 10..13, 20..23.
+// The small house, its basics checked: zones KG 1..9, EG 10..19, OG 20..29; rooms 1, 2, 10..13, 20..23.
 std::unique_ptr<TestShell> smallHouse() {
   auto shell = std::make_unique<TestShell>();
   shell->loadProject(std::string(MIRTA_FIXTURES) + "/small_house.dh");
+  // As the user finds it after checking the basics window.
+  MessageSink sink;
+  CheckBasics(*shell->s, sink);
+  shell->document().reset();
   shell->manager.registerWindow(WindowId::frmRaum, [](Shell& s) { return new frmRaum(s); });
   shell->manager.registerWindow(WindowId::frmHerleitung, [](Shell& s) { return new frmHerleitung(s); });
   return shell;
@@ -92,7 +97,8 @@ void DerivationWindowTest::followsTheRoomEditorTypedChangesAndUndo() {
   QVERIFY(d);
   QVERIFY(QTest::qWaitForWindowActive(d));
   QCOMPARE(d->currentRoom(), 10);
-  QVERIFY2(d->lblTitel->text().endsWith(load), qPrintable(d->lblTitel->text() + " / " + load));
+  QVERIFY2(d->lblTitel->text().endsWith(load),
+           qPrintable(d->lblTitel->text() + QStringLiteral(" / ") + load));
   QVERIFY(d->lblTitel->text().startsWith(QStringLiteral("Raum 10")));
   QVERIFY(d->txtHerleitung->toPlainText().contains(QStringLiteral("ΦHL")));
   QVERIFY(d->txtHerleitung->isReadOnly());
@@ -149,17 +155,18 @@ void DerivationWindowTest::zoneBuildingAndBackByKeyboard() {
   QVERIFY(d && QTest::qWaitForWindowActive(d));
   const QString room = d->txtHerleitung->toPlainText();
 
-  key(Qt::Key_Z, Qt::AltModifier);
-  QCOMPARE(d->scope(), DerivationScope::Zone);
+  key(Qt::Key_Z, Qt::AltModifier);  // a mnemonic clicks after a moment
+  QTRY_COMPARE(d->scope(), DerivationScope::Zone);
   QCOMPARE(d->lblTitel->text(), QStringLiteral("Zone %1").arg(zone));
   QVERIFY(d->txtHerleitung->toPlainText() != room);
   QVERIFY(d->txtHerleitung->toPlainText().contains(QStringLiteral("Zone %1").arg(zone)));
 
   key(Qt::Key_G, Qt::AltModifier);
-  QCOMPARE(d->scope(), DerivationScope::Building);
+  QTRY_COMPARE(d->scope(), DerivationScope::Building);
   QCOMPARE(d->lblTitel->text(), QStringLiteral("Gebäude"));
   const QString building = d->txtHerleitung->toPlainText();
   QVERIFY(!building.isEmpty() && building != room);
+  QVERIFY2(!building.contains(QStringLiteral("Meldung")), qPrintable(building));
 
   // The building view follows the room editor's changes as well.
   QVERIFY(backTo(w));
@@ -173,7 +180,7 @@ void DerivationWindowTest::zoneBuildingAndBackByKeyboard() {
 
   QVERIFY(backTo(d));
   key(Qt::Key_R, Qt::AltModifier);
-  QCOMPARE(d->scope(), DerivationScope::Room);
+  QTRY_COMPARE(d->scope(), DerivationScope::Room);
   QCOMPARE(d->txtHerleitung->toPlainText(), room);
   QCOMPARE(saved(*shell->s), before);
 }
@@ -184,12 +191,13 @@ void DerivationWindowTest::contextMenuOfTheResultsAndFrench() {
   frmRaum* w = openEditor(*shell, 11);
   QVERIFY(w);
   QVERIFY(!derivation(*shell));
-  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2));
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), w->lblQhr->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(w->lblQhr, &menuKey);
   QTRY_VERIFY(w->mnuHerleitung->isVisible());
   QList<QAction*> actions = w->mnuHerleitung->actions();
   QCOMPARE(actions.size(), 1);
   QCOMPARE(actions[0]->text(), QStringLiteral("&Dérivation..."));
+  QTest::keyClick(w->mnuHerleitung, Qt::Key_Down);
   QTest::keyClick(w->mnuHerleitung, Qt::Key_Return);
   QTRY_VERIFY(derivation(*shell));
   frmHerleitung* d = derivation(*shell);
@@ -200,7 +208,7 @@ void DerivationWindowTest::contextMenuOfTheResultsAndFrench() {
   QCOMPARE(d->cmdGebaeude->text(), QStringLiteral("&Bâtiment"));
   QVERIFY(QTest::qWaitForWindowActive(d));
   key(Qt::Key_B, Qt::AltModifier);
-  QCOMPARE(d->lblTitel->text(), QStringLiteral("Bâtiment"));
+  QTRY_COMPARE(d->lblTitel->text(), QStringLiteral("Bâtiment"));
 }
 
 void DerivationWindowTest::savedAsPdf() {
@@ -215,11 +223,13 @@ void DerivationWindowTest::savedAsPdf() {
   shell->scripted.files.push_back(path);
   key(Qt::Key_P, Qt::AltModifier);
   QFile pdf(path + QStringLiteral(".pdf"));
+  QTRY_VERIFY(pdf.exists());
   QVERIFY(pdf.open(QIODevice::ReadOnly));
   QVERIFY(pdf.readAll().startsWith("%PDF"));
   // A cancelled file dialog writes nothing.
   shell->scripted.files.push_back(std::nullopt);
   key(Qt::Key_P, Qt::AltModifier);
+  QTRY_VERIFY(shell->scripted.files.empty());
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 

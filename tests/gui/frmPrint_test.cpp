@@ -235,19 +235,19 @@ class FrmPrintTest : public QObject {
       QVERIFY(!w.chkHerleitung->isChecked());
       w.chkPdf->setChecked(true);
       shell->scripted.files.push_back(plain);
-      QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
-      QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
+      QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);  // a mnemonic clicks after a moment
+      QTRY_COMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
       plainPages = w.lastPagesTotal();
       QCOMPARE(pages(plain), plainPages);
       // Alt+H checks the box; the rooms are followed by their derivation, and
       // the pages counted beforehand are the pages printed.
       QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
-      QVERIFY(w.chkHerleitung->isChecked());
+      QTRY_VERIFY(w.chkHerleitung->isChecked());
       QVERIFY(shell->s->print.derivation);
       QVERIFY(!w.chkLint->isChecked());
       shell->scripted.files.push_back(derived);
       QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
-      QCOMPARE(w.lblRaeume->text(), QStringLiteral(" ok ok"));
+      QTRY_COMPARE(w.lblRaeume->text(), QStringLiteral(" ok ok"));
       QVERIFY(w.lastPagesTotal() > plainPages);
       QCOMPARE(w.lastPagesDone(), w.lastPagesTotal());
       QCOMPARE(pages(derived), w.lastPagesTotal());
@@ -261,7 +261,7 @@ class FrmPrintTest : public QObject {
     QCOMPARE(again.chkHerleitung->text(),
              QStringLiteral("Avec la &dérivation de chaque local après les locaux"));
     QTest::keyClick(&again, Qt::Key_D, Qt::AltModifier);
-    QVERIFY(!again.chkHerleitung->isChecked());
+    QTRY_VERIFY(!again.chkHerleitung->isChecked());
     QVERIFY(!shell->s->print.derivation);
     // Not offered when the rooms cannot be printed.
     shell->s->project.basics.ResultsOk = 0;
