@@ -67,7 +67,7 @@ frmHerleitung::frmHerleitung(Shell& shell, QWidget* parent)
   grid->addLayout(buttons, 2, 0);
   // Wide enough for the aligned steps of a room.
   const QFontMetrics fm(txtHerleitung->font());
-  resize(fm.horizontalAdvance(QLatin1Char('0')) * 110, fm.lineSpacing() * 40);
+  resize(fm.horizontalAdvance(QLatin1Char('0')) * 124, fm.lineSpacing() * 40);
 
   keys_ = new KeyPreview(this);
   keys_->setCancelButton(cmdExit);
