@@ -18,6 +18,7 @@
 #include "gui/ui/dialogs.h"
 #include "gui/ui/key_preview.h"
 #include "gui/ui/shell.h"
+#include "gui/ui/window_memory.h"
 #include "model/project.h"
 
 namespace mirta::gui {
@@ -78,6 +79,7 @@ frmHerleitung::frmHerleitung(Shell& shell, QWidget* parent)
   connect(cmdDrucken, &QPushButton::clicked, this, [this] { printTo(false); });
   connect(cmdPdf, &QPushButton::clicked, this, [this] { printTo(true); });
 
+  shell_.windowMemory().keep(this, QStringLiteral("frmHerleitung"), Remember::PositionAndSize);
   subscription_ = shell_.document().subscribe([this](const DocumentNotice& n) { documentChanged(n); });
   setCaptions();
   txtHerleitung->setFocus(Qt::OtherFocusReason);
