@@ -117,12 +117,20 @@ void DerivationWindowTest::followsTheRoomEditorTypedChangesAndUndo() {
   QVERIFY2(d->lblTitel->text().endsWith(shownLoad(*w)), qPrintable(d->lblTitel->text()));
   QVERIFY(d->txtHerleitung->toPlainText() != first);
   QVERIFY(d->txtHerleitung->toPlainText().contains(QStringLiteral("17.00")));
+  const QString typed = d->txtHerleitung->toPlainText();
+  const std::string typedBytes = saved(*shell->s);
 
   // Undone: the derivation is the first one again.
   key(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(saved(*shell->s), before);
   QCOMPARE(shownLoad(*w), load);
   QVERIFY(d->lblTitel->text().endsWith(load));
+  QCOMPARE(d->txtHerleitung->toPlainText(), first);
+  // Redone: the typed length again.
+  key(Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(saved(*shell->s), typedBytes);
+  QCOMPARE(d->txtHerleitung->toPlainText(), typed);
+  key(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(d->txtHerleitung->toPlainText(), first);
 
   // The next room of the editor (Page Down) is shown.
