@@ -12,6 +12,7 @@
 #include "gui/lookup/frmMulti.h"
 #include "gui/reports/frmPrint.h"
 #include "gui/rooms/frmGrundlagen.h"
+#include "gui/rooms/frmHerleitung.h"
 #include "gui/rooms/frmRaeume.h"
 #include "gui/rooms/frmRaum.h"
 #include "gui/shell/frmBenutz.h"
@@ -40,6 +41,7 @@ void registerWindows(WindowManager& windows) {
   windows.registerWindow(WindowId::frmRaum, [](Shell& shell) { return new frmRaum(shell); });
   windows.registerWindow(WindowId::frmVergleich, [](Shell& shell) { return new frmVergleich(shell); });
   windows.registerWindow(WindowId::frmHinweise, [](Shell& shell) { return new frmHinweise(shell); });
+  windows.registerWindow(WindowId::frmHerleitung, [](Shell& shell) { return new frmHerleitung(shell); });
 }
 
 }  // namespace mirta::gui

@@ -296,8 +296,9 @@ struct PrintRanges {
 // choice to save the reports as a PDF file.
 struct PrintMemory : PrintRanges {
   bool toPdf = false;
-  bool noPrinter = false;  // no printer installed: the reports can only become PDF files
-  bool findings = false;   // the title page is followed by the page of plausibility findings
+  bool noPrinter = false;   // no printer installed: the reports can only become PDF files
+  bool findings = false;    // the title page is followed by the page of plausibility findings
+  bool derivation = false;  // the rooms are followed by the derivation of each room
 };
 
 // Everything the program keeps in memory. Created by main (or a test) and

@@ -40,12 +40,14 @@ class PageCountingPrinter final : public Printer {
 }  // namespace
 
 int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
-               const std::string& printStamp, const PageProgress& onPage, bool withFindings) {
+               const std::string& printStamp, const PageProgress& onPage, bool withFindings,
+               bool withDerivation) {
   PageCountingPrinter printer;
   printer.setPageProgress(onPage);
   PrintRanges copy = ranges;
   ReportJob job(printer, session, copy, printStamp);
   job.withFindings = withFindings;
+  job.withDerivation = withDerivation;
   try {
     PrintPart(job, part);
   } catch (const PrintCancelled&) {

@@ -27,8 +27,10 @@ void PrintPart(ReportJob& job, ReportPart part);
 // The pages a report prints with the session's settings and these ranges: the
 // report run on a printer that draws nothing (at least 1). onPage sees every
 // page counted, as the print's progress does; false there throws PrintCancelled.
-// withFindings: the findings page follows the title page, as in ReportJob.
+// withFindings: the findings page follows the title page, withDerivation: the
+// derivation of each room follows the rooms, as in ReportJob.
 int CountPages(const Session& session, const PrintRanges& ranges, ReportPart part,
-               const std::string& printStamp, const PageProgress& onPage = {}, bool withFindings = false);
+               const std::string& printStamp, const PageProgress& onPage = {}, bool withFindings = false,
+               bool withDerivation = false);
 
 }  // namespace mirta::reports

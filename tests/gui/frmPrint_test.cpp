@@ -214,6 +214,61 @@ class FrmPrintTest : public QObject {
     QVERIFY(!again.chkLint->isEnabled());
   }
 
+  void derivationAppendixIsChosenByKeyboardCountedAndKept() {
+    auto shell = sampleShell();
+    QTemporaryDir dir;
+    auto pages = [](const QString& path) {
+      QFile f(path);
+      if (!f.open(QIODevice::ReadOnly)) return -1;
+      return static_cast<int>(
+          QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    };
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf")),
+                  derived = dir.filePath(QStringLiteral("derived.pdf"));
+    int plainPages = 0;
+    {
+      frmPrint w(*shell);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      QCOMPARE(w.chkHerleitung->text(), QStringLiteral("Mit &Herleitung jedes Raums nach den Räumen"));
+      QVERIFY(w.chkHerleitung->isEnabled());
+      QVERIFY(!w.chkHerleitung->isChecked());
+      w.chkPdf->setChecked(true);
+      shell->scripted.files.push_back(plain);
+      QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);  // a mnemonic clicks after a moment
+      QTRY_COMPARE(w.lblRaeume->text(), QStringLiteral(" ok"));
+      plainPages = w.lastPagesTotal();
+      QCOMPARE(pages(plain), plainPages);
+      // Alt+H checks the box; the rooms are followed by their derivation, and
+      // the pages counted beforehand are the pages printed.
+      QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
+      QTRY_VERIFY(w.chkHerleitung->isChecked());
+      QVERIFY(shell->s->print.derivation);
+      QVERIFY(!w.chkLint->isChecked());
+      shell->scripted.files.push_back(derived);
+      QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
+      QTRY_COMPARE(w.lblRaeume->text(), QStringLiteral(" ok ok"));
+      QVERIFY(w.lastPagesTotal() > plainPages);
+      QCOMPARE(w.lastPagesDone(), w.lastPagesTotal());
+      QCOMPARE(pages(derived), w.lastPagesTotal());
+    }
+    // Kept while the program runs; French caption with its own letter.
+    shell->s->settings.Sprak = 1;
+    frmPrint again(*shell);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    QVERIFY(again.chkHerleitung->isChecked());
+    QCOMPARE(again.chkHerleitung->text(),
+             QStringLiteral("Avec la &dérivation de chaque local après les locaux"));
+    QTest::keyClick(&again, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(!again.chkHerleitung->isChecked());
+    QVERIFY(!shell->s->print.derivation);
+    // Not offered when the rooms cannot be printed.
+    shell->s->project.basics.ResultsOk = 0;
+    again.activate();
+    QCOMPARE(again.chkHerleitung->isEnabled(), again.cmdRaeume->isEnabled());
+  }
+
   void failedReportShowsTheErrorAndLeavesNoFile() {
     auto shell = sampleShell();
     shell->s->project.zones[0].Arz = 0;

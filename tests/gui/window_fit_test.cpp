@@ -76,6 +76,7 @@ class WindowFitTest : public QObject {
     QTest::newRow("building") << WindowId::frmWlbgeb;
     QTest::newRow("project information") << WindowId::frmObjekt;
     QTest::newRow("component editor") << WindowId::frmKwert;
+    QTest::newRow("derivation") << WindowId::frmHerleitung;
   }
   void reopensWhereItWasClosed() {
     QFETCH(WindowId, id);

@@ -103,6 +103,8 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   chkPdf->setObjectName(QStringLiteral("chkPdf"));
   chkLint = new QCheckBox(this);
   chkLint->setObjectName(QStringLiteral("chkLint"));
+  chkHerleitung = new QCheckBox(this);
+  chkHerleitung->setObjectName(QStringLiteral("chkHerleitung"));
   cmdExit = button("cmdExit");
 
   grid->addWidget(cmdAlle, 0, 0, 1, 2);
@@ -124,6 +126,7 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   grid->addWidget(txtRende, 3, 5);
   grid->addWidget(cmdBaukat, 4, 0);
   grid->addWidget(lblBaukat, 4, 1);
+  grid->addWidget(chkHerleitung, 4, 2, 1, 5);
   grid->addWidget(lblMeld, 5, 0, 1, 6);
   grid->addWidget(lblHlz, 6, 0, 1, 6);
   grid->setColumnMinimumWidth(1, 60);
@@ -172,6 +175,9 @@ frmPrint::frmPrint(Shell& shell, QWidget* parent)
   // The findings page is chosen for the title page (and print-all), kept while the program runs.
   chkLint->setChecked(kept.findings);
   connect(chkLint, &QCheckBox::toggled, this, [this](bool on) { session_.print.findings = on; });
+  // The derivation follows the rooms (and print-all), kept the same way.
+  chkHerleitung->setChecked(kept.derivation);
+  connect(chkHerleitung, &QCheckBox::toggled, this, [this](bool on) { session_.print.derivation = on; });
   activate();
 }
 
@@ -211,6 +217,8 @@ void frmPrint::activate() {
       tr2(fr, "Als PDF-Datei speichern statt drucken", "Enregistrer en fichier PDF au lieu d'imprimer"));
   chkLint->setText(tr2(fr, "Mit Plausibilitätsprüfung nach dem Titelblatt",
                        "Avec le contrôle de plausibilité après le titre"));
+  chkHerleitung->setText(tr2(fr, "Mit &Herleitung jedes Raums nach den Räumen",
+                             "Avec la &dérivation de chaque local après les locaux"));
   cmdExit->setText(QStringLiteral("&X"));
   // Each caption keeps a margin to its button's edges, in both languages.
   sizeButtonsToText({cmdAlle, cmdTitel, cmdBauteile, cmdRaeume, cmdBaukat});
@@ -227,6 +235,7 @@ void frmPrint::activate() {
   cmdTitel->setEnabled(a.title);
   cmdAlle->setEnabled(a.title);
   chkLint->setEnabled(a.title);
+  chkHerleitung->setEnabled(a.rooms);
 }
 
 void frmPrint::appendOk(Report report) {
@@ -320,7 +329,7 @@ void frmPrint::print(Report report) {
   int total = 0;
   try {
     total = reports::CountPages(session_, session_.print, part(report), printStamp_, progress.counting(),
-                                chkLint->isChecked());
+                                chkLint->isChecked(), chkHerleitung->isChecked());
   } catch (const reports::PrintCancelled&) {
     cancelled = true;
   }
@@ -328,6 +337,7 @@ void frmPrint::print(Report report) {
 
   reports::ReportJob job(*printer, session_, session_.print, printStamp_);
   job.withFindings = chkLint->isChecked();
+  job.withDerivation = chkHerleitung->isChecked();
   if (!cancelled) {
     try {
       reports::PrintPart(job, part(report));

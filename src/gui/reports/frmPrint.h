@@ -51,7 +51,8 @@ class frmPrint final : public QWidget {
   QLabel* lblMeld = nullptr;
   QLabel* lblHlz = nullptr;
   QCheckBox* chkPdf = nullptr;
-  QCheckBox* chkLint = nullptr;  // the page of plausibility findings after the title page
+  QCheckBox* chkLint = nullptr;        // the page of plausibility findings after the title page
+  QCheckBox* chkHerleitung = nullptr;  // the derivation of each room after the rooms
   QPushButton* cmdExit = nullptr;
 
   // How long a print runs before its progress shows (the progress dialog's minimum duration).

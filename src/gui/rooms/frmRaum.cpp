@@ -129,6 +129,7 @@ frmRaum::frmRaum(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   subscription_ =
       shell_.document().subscribe([this](const DocumentNotice& notice) { documentChanged(notice); });
 
+  buildDerivationMenu();
   shell_.windowMemory().keep(this, QStringLiteral("frmRaum"), Remember::Position);
   setCaptions();
 }

@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QKeyEvent;
 
@@ -73,6 +74,7 @@ class frmRaum final : public QWidget {
   QLabel *lblVmin = nullptr, *lblVsufv = nullptr, *lblVsujfv = nullptr, *lblVinf = nullptr, *lblNth = nullptr,
          *lblVvr = nullptr, *lblQvr = nullptr, *lblQrh = nullptr, *lblQgain = nullptr, *lblQhr = nullptr;
   QLabel *lblMeld = nullptr, *lblMelo = nullptr, *lblHlz = nullptr;
+  QMenu* mnuHerleitung = nullptr;  // "Herleitung..." on the result labels
   QPushButton* cmdExit = nullptr;
 
  protected:
@@ -127,6 +129,10 @@ class frmRaum final : public QWidget {
   void copyLines();
   void stepRoom(int delta);
   void roomEntered();
+  // frmRaum_derivation.cpp: the derivation window of the room.
+  void buildDerivationMenu();
+  void openDerivation();
+  void tellDerivation();
   // The help line of a field (the default one for other widgets).
   QString helpLineFor(QWidget* field) const;
   void commitOnClose();

@@ -79,6 +79,7 @@ void frmRaum::roomEntered() {
   ShowRoom();
   enforceLineLocks();
   lblHlz->setText(defaultHelpText(session_.settings.Sprak));
+  tellDerivation();
 }
 
 QString frmRaum::helpLineFor(QWidget* field) const {
@@ -183,6 +184,12 @@ bool frmRaum::handleKey(QWidget* target, QKeyEvent* e) {
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
       (qobject_cast<QLineEdit*>(target) || target == cboRbez)) {
     focusNextChild();
+    return true;
+  }
+  // The derivation of the room's results.
+  if (k == Qt::Key_E && (e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier |
+                                           Qt::MetaModifier)) == Qt::ControlModifier) {
+    openDerivation();
     return true;
   }
   // Previous and next room by keyboard.

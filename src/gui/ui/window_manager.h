@@ -19,6 +19,7 @@ enum class WindowId {
   frmBauteile,
   frmBenutz,
   frmBmp,
+  frmHerleitung,
   frmHinweise,
   frmHlp,
   frmKwert,

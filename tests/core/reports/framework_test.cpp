@@ -231,15 +231,18 @@ TEST(Reports, ProgressCountsEveryPageAndTheCountIsKnownBeforehand) {
   const struct {
     ReportPart part;
     size_t jobs;
-  } parts[] = {{ReportPart::All, 1},
-               {ReportPart::Title, 1},
-               {ReportPart::Components, 1},
-               {ReportPart::Rooms, 1},
-               {ReportPart::Catalog, 1}};
+    bool derivation = false;  // the rooms followed by their derivation
+  } parts[] = {{ReportPart::All, 1},      {ReportPart::Title, 1},   {ReportPart::Components, 1},
+               {ReportPart::Rooms, 1},    {ReportPart::Catalog, 1}, {ReportPart::Rooms, 1, true},
+               {ReportPart::All, 1, true}};
   for (const auto& c : parts) {
     JobFixture f;
     testing::addLongRoom(f.s, 7, 48);  // the rooms run over several pages
-    const int counted = CountPages(f.s, f.ranges, c.part, "15.03.2024 09:30");
+    const int counted = CountPages(f.s, f.ranges, c.part, "15.03.2024 09:30", {}, false, c.derivation);
+    if (c.derivation) {
+      EXPECT_GT(counted, CountPages(f.s, f.ranges, c.part, "15.03.2024 09:30")) << static_cast<int>(c.part);
+    }
+    f.job.withDerivation = c.derivation;
     std::vector<int> seen;
     f.printer.setPageProgress([&seen](int done) {
       seen.push_back(done);
@@ -248,7 +251,7 @@ TEST(Reports, ProgressCountsEveryPageAndTheCountIsKnownBeforehand) {
     PrintPart(f.job, c.part);
     ASSERT_EQ(f.printer.jobs().size(), c.jobs);
     const int printed = static_cast<int>(f.printer.jobs()[0].pages.size());
-    EXPECT_EQ(counted, printed) << static_cast<int>(c.part);
+    EXPECT_EQ(counted, printed) << static_cast<int>(c.part) << " derivation " << c.derivation;
     ASSERT_EQ(static_cast<int>(seen.size()), printed);
     for (int i = 0; i < printed; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], i + 1);
     EXPECT_EQ(f.printer.pagesDone(), printed);
