@@ -31,6 +31,8 @@ namespace mirta::gui::testing {
 class TestShell : public Shell {
  public:
   std::unique_ptr<Session> s = std::make_unique<Session>();
+  // Declared before the windows' manager: windows unsubscribe from it when they go.
+  std::unique_ptr<ProjectDocument> doc;
   ScriptedDialogs scripted;
   WindowManager manager{*this};
   WindowMemory memory;
@@ -55,7 +57,6 @@ class TestShell : public Shell {
     }
     return *doc;
   }
-  std::unique_ptr<ProjectDocument> doc;
   DialogProvider& dialogs() override { return scripted; }
   WindowManager& windows() override { return manager; }
   WindowMemory& windowMemory() override { return memory; }

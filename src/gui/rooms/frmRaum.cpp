@@ -139,6 +139,9 @@ frmRaum::~frmRaum() {
   closing_ = true;
   binder_->setSuspended(true);
   shell_.document().unsubscribe(subscription_);
+  // The designation box tells of its text while it is destroyed, after this
+  // window's part of the object is gone.
+  disconnect(cboRbez, nullptr, this, nullptr);
 }
 
 void frmRaum::buildHeader(QGridLayout* grid) {
