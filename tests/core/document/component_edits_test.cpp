@@ -2,6 +2,7 @@
 // editor: each undone and redone byte for byte in the saved file, written only
 // where it names, and named for the edit menu.
 #include "document/edits_components.h"
+#include "document_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,8 @@
 namespace mirta {
 namespace {
 
-std::unique_ptr<Session> loadSample() {
-  auto s = std::make_unique<Session>();
-  const std::string path = std::string(MIRTA_DATA) + "/Beispiel.dh";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  MessageSink sink;
-  s->app.DlgPath = path;
-  EXPECT_TRUE(ReadProjectBytes(*s, bytes.str(), sink).ok) << sink.error;
-  return s;
-}
-
-std::string saved(const Session& s) {
-  std::string bytes, description;
-  EXPECT_TRUE(WriteProjectBytes(s, bytes, description)) << description;
-  return bytes;
-}
+using testing::loadSample;
+using testing::saved;
 
 // The first component of the method with at least `layers` layers; 0 when none.
 int firstComponent(const Project& p, CalcMethod method, int layers = 0) {

@@ -3,6 +3,7 @@
 // saved file byte for byte as before, redone as after; the defaults applied
 // on opening count only where they write something; the names of the changes.
 #include "document/edits_basics.h"
+#include "document_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 namespace mirta {
 namespace {
 
+using testing::saved;
+
 constexpr int kStations = 40;  // more than the station index any case chooses
 
 std::unique_ptr<Session> loadSample() {
@@ -35,12 +38,6 @@ std::unique_ptr<Session> loadSample() {
   s->app.DlgPath = path;
   EXPECT_TRUE(ReadProjectBytes(*s, bytes.str(), sink).ok) << sink.error;
   return s;
-}
-
-std::string saved(const Session& s) {
-  std::string bytes, description;
-  EXPECT_TRUE(WriteProjectBytes(s, bytes, description)) << description;
-  return bytes;
 }
 
 class BasicsEdits : public ::testing::Test {

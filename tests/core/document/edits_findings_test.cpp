@@ -1,6 +1,7 @@
 // Silencing a plausibility finding and taking it back, as document changes:
 // undone and redone byte for byte in the saved file.
 #include "document/edits_findings.h"
+#include "document_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,8 @@
 namespace mirta {
 namespace {
 
-std::unique_ptr<Session> loadSample() {
-  auto s = std::make_unique<Session>();
-  const std::string path = std::string(MIRTA_DATA) + "/Beispiel.dh";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  MessageSink sink;
-  s->app.DlgPath = path;
-  EXPECT_TRUE(ReadProjectBytes(*s, bytes.str(), sink).ok) << sink.error;
-  return s;
-}
-
-std::string saved(const Session& s) {
-  std::string bytes, description;
-  EXPECT_TRUE(WriteProjectBytes(s, bytes, description)) << description;
-  return bytes;
-}
+using testing::loadSample;
+using testing::saved;
 
 lint::Finding lineFinding() {
   lint::Finding f;

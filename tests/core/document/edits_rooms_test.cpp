@@ -2,6 +2,7 @@
 // saved file, their names, opening a room (a change only where it changes
 // what is saved) and the room list's command planned before it writes.
 #include "document/edits_rooms.h"
+#include "document_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,9 @@
 namespace mirta {
 namespace {
 
-std::unique_ptr<Session> load(const std::string& path) {
-  auto s = std::make_unique<Session>();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  MessageSink sink;
-  s->app.DlgPath = path;
-  EXPECT_TRUE(ReadProjectBytes(*s, bytes.str(), sink).ok) << sink.error;
-  return s;
-}
+using testing::saved;
 
-std::string saved(const Session& s) {
-  std::string bytes, description;
-  EXPECT_TRUE(WriteProjectBytes(s, bytes, description)) << description;
-  return bytes;
-}
+std::unique_ptr<Session> load(const std::string& path) { return testing::loadProject(path); }
 
 int firstRoomWithLines(const Project& p) {
   for (int r = 1; r <= kMaxRoom; ++r)

@@ -2,6 +2,7 @@
 // in the saved file, the one rule for "modified", the history's limit, and
 // the check that a change writes only what it names.
 #include "document/project_document.h"
+#include "document_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +22,8 @@
 namespace mirta {
 namespace {
 
-std::unique_ptr<Session> loadSample() {
-  auto s = std::make_unique<Session>();
-  const std::string path = std::string(MIRTA_DATA) + "/Beispiel.dh";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  MessageSink sink;
-  s->app.DlgPath = path;
-  EXPECT_TRUE(ReadProjectBytes(*s, bytes.str(), sink).ok) << sink.error;
-  return s;
-}
-
-std::string saved(const Session& s) {
-  std::string bytes, description;
-  EXPECT_TRUE(WriteProjectBytes(s, bytes, description)) << description;
-  return bytes;
-}
+using testing::loadSample;
+using testing::saved;
 
 int firstRoomWithLines(const Project& p, int atLeast = 2) {
   for (int r = 1; r <= kMaxRoom; ++r)
